@@ -1,0 +1,36 @@
+#pragma once
+// The game binary's command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::string scene = "MainMenu";
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    std::optional<double> fixedDt;  // default 1/60 in headless mode, real time in a window
+    unsigned long long seed = 0;
+    bool seedGiven = false;
+    bool autoplay = false;
+    std::string dataDir;
+    std::string screenshot;
+    engine::LogLevel logLevel = engine::LogLevel::Warning;
+    std::string ads = "ready";
+    std::optional<int> enemies;
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // non-empty: print it and exit with status 2
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace app

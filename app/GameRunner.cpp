@@ -1,0 +1,142 @@
+#include "app/GameRunner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/Window.h"
+#include "game/Game.h"
+
+namespace app {
+namespace {
+
+// Headless runs without --frames or --seconds end by themselves; this bounds a run that
+// never would (a menu nobody presses), in game seconds.
+constexpr double kHeadlessSafetyLimit = 6 * 3600;
+
+struct FrameStats {
+    std::vector<double> ms;
+    engine::OrderedJson ToJson() const {
+        engine::OrderedJson j;
+        if (ms.empty()) {
+            j["mean"] = j["p50"] = j["p99"] = j["max"] = nullptr;
+            return j;
+        }
+        std::vector<double> sorted = ms;
+        std::sort(sorted.begin(), sorted.end());
+        double sum = 0;
+        for (double v : sorted) sum += v;
+        auto pct = [&](double p) {
+            size_t i = static_cast<size_t>(std::ceil(p * static_cast<double>(sorted.size()))) - 1;
+            return sorted[std::min(i, sorted.size() - 1)];
+        };
+        auto round3 = [](double v) { return std::round(v * 1000) / 1000; };
+        j["mean"] = round3(sum / static_cast<double>(sorted.size()));
+        j["p50"] = round3(pct(0.50));
+        j["p99"] = round3(pct(0.99));
+        j["max"] = round3(sorted.back());
+        return j;
+    }
+};
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+}  // namespace
+
+RunOutcome RunGame(const Options& options) {
+    RunOutcome out;
+    engine::Log::SetStderrLevel(options.logLevel);
+    engine::RunStatus::Reset();
+    engine::files::SetDataDir(options.dataDir.empty() ? engine::files::DefaultDataDir() : std::filesystem::path(options.dataDir));
+    engine::Prefs::Load();
+    engine::Random::InitState(options.seed);
+
+    if (!options.headless) {
+        std::string error;
+        if (!HasDisplay() || !engine::render::Window::Open("Swarmbound", 1280, 720, error)) {
+            out.exitCode = 1;
+            out.error = "swarmbound: no display to open a window on" + (error.empty() ? "" : " (" + error + ")") +
+                        ".\nRun with --headless, or under a virtual display: xvfb-run -a swarmbound ...";
+            return out;
+        }
+    }
+
+    engine::Engine engine;
+    game::LaunchOptions launch;
+    launch.headless = options.headless;
+    launch.autoplay = options.autoplay;
+    launch.ads = options.ads;
+    launch.enemies = options.enemies;
+    game::InstallGame(engine, launch);
+
+    if (engine.Scenes().IndexOf(options.scene) < 0) {
+        std::string names;
+        for (const std::string& n : engine.Scenes().Names()) names += "  " + n + "\n";
+        out.exitCode = 2;
+        out.error = "swarmbound: unknown scene '" + options.scene + "'. Scenes:\n" + names;
+        if (!options.headless) engine::render::Window::Close();
+        return out;
+    }
+    engine.Scenes().LoadSceneImmediately(options.scene);
+    const int startLoads = engine.Scenes().ScenesLoaded();
+
+    const bool limited = options.frames || options.seconds;
+    const double headlessDt = options.fixedDt.value_or(1.0 / 60.0);
+    FrameStats stats;
+    long frames = 0;
+    auto last = std::chrono::steady_clock::now();
+    for (;;) {
+        if (options.frames && frames >= *options.frames) break;
+        if (options.seconds && engine::Time::timeAsDouble() + 1e-9 >= *options.seconds) break;
+        if (engine::RunStatus::StopRequested()) break;
+        if (!limited && options.headless) {
+            // A headless run ends when the start scene is left or the hero dies.
+            if (engine.Scenes().ScenesLoaded() > startLoads) break;
+            if (engine::RunStatus::Result() == "died") break;
+            if (engine::Time::timeAsDouble() > kHeadlessSafetyLimit) break;
+        }
+        double dt = headlessDt;
+        if (!options.headless) {
+            if (!engine::render::Window::PollEvents()) {
+                engine::RunStatus::SetResult("quit");
+                break;
+            }
+            auto now = std::chrono::steady_clock::now();
+            dt = options.fixedDt.value_or(std::chrono::duration<double>(now - last).count());
+            last = now;
+        }
+        auto t0 = std::chrono::steady_clock::now();
+        engine.Step(static_cast<float>(dt));
+        auto t1 = std::chrono::steady_clock::now();
+        stats.ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        ++frames;
+        if (!options.headless) engine::render::Window::Present();
+    }
+
+    if (!options.headless) {
+        if (!options.screenshot.empty()) engine::render::Window::SaveScreenshot(options.screenshot);
+        engine::render::Window::Close();
+    }
+    engine::Prefs::Save();
+
+    engine::OrderedJson& s = out.summary;
+    s["scene"] = options.scene;
+    s["frames"] = frames;
+    s["game_time"] = std::round(engine::Time::timeAsDouble() * 1000) / 1000;
+    s["result"] = engine::RunStatus::Result();
+    game::FillRunSummary(s);
+    s["seed"] = options.seed;
+    s["frame_ms"] = stats.ToJson();
+    return out;
+}
+
+}  // namespace app

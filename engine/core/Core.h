@@ -1,0 +1,20 @@
+#pragma once
+// The engine core in one include: objects, components, scenes, time, routines, events, log,
+// random numbers and noise.
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Event.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Noise.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RunStatus.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/SingleInstance.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"

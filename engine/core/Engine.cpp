@@ -1,0 +1,489 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/TimeState.h"
+
+namespace engine {
+namespace {
+Engine* gInstance = nullptr;
+constexpr double kTimeEpsilon = 1e-6;  // float-step drift allowance for timed waits
+}  // namespace
+
+Engine::Engine() : scenes_(*this) {
+    if (gInstance) Log::Error("A second Engine was created while one exists; the newest is current");
+    gInstance = this;
+    Time::Reset();
+}
+
+Engine::~Engine() {
+    // Destroy everything, persistent objects included, running OnDisable/OnDestroy.
+    for (size_t i = 0; i < objects_.RawSize(); ++i) {
+        SceneObject* o = objects_.At(i);
+        if (o && !o->GetTransform().Parent()) Destroy(o);
+    }
+    ProcessDestroys();
+    tasks_.clear();
+    if (gInstance == this) gInstance = nullptr;
+}
+
+Engine* Engine::Instance() { return gInstance; }
+
+long Engine::FrameCount() const { return Time::frameCount(); }
+
+// ---------------------------------------------------------------- objects
+
+SceneObject* Engine::CreateObject(std::string name) {
+    auto* o = new SceneObject(*this, std::move(name));
+    objects_.Add(o, o->ownerSlot_);
+    tagBuckets_.try_emplace(o->tag_, std::make_unique<TagBucket>());
+    tagBuckets_[o->tag_]->items.Add(o, o->tagSlot_);
+    return o;
+}
+
+void Engine::OnTagChanged(SceneObject* o, const std::string& oldTag) {
+    if (auto it = tagBuckets_.find(oldTag); it != tagBuckets_.end()) it->second->items.Remove(o->tagSlot_);
+    auto& bucket = tagBuckets_[o->tag_];
+    if (!bucket) bucket = std::make_unique<TagBucket>();
+    bucket->items.Add(o, o->tagSlot_);
+}
+
+void Engine::Destroy(SceneObject* object, float delaySeconds) {
+    if (!object) return;
+    if (delaySeconds > 0) {
+        delayedDestroys_.push_back({Ref<SceneObject>(object), Time::timeAsDouble() + delaySeconds});
+        return;
+    }
+    if (object->destroyRequested_) return;
+    object->destroyRequested_ = true;
+    destroyQueue_.push_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    // Disable now; the component is removed with the end-of-frame destroys.
+    component->SetEnabled(false);
+    component->destroyed_ = true;
+    component->CancelRoutines();
+    CancelTimers(component, {}, true);
+    if (component->awoken_) component->OnDestroy();
+    UnregisterComponent(component);
+    SceneObject& owner = component->Object();
+    auto& list = owner.components_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == component) {
+            // Keep the memory until the frame ends: a caller up the stack may still use it.
+            pendingComponentFrees_.push_back(std::move(*it));
+            list.erase(it);
+            break;
+        }
+    }
+}
+
+void Engine::DontDestroyOnLoad(SceneObject* object) {
+    if (!object) return;
+    Transform* t = &object->GetTransform();
+    while (t->Parent()) t = t->Parent();
+    t->Owner().persistentRoot_ = true;
+}
+
+void Engine::ProcessDestroys() {
+    if (processingDestroys_) return;
+    processingDestroys_ = true;
+    // OnDestroy handlers may destroy more objects; keep going until the queue is empty.
+    while (!destroyQueue_.empty()) {
+        std::vector<SceneObject*> batch;
+        batch.swap(destroyQueue_);
+        for (SceneObject* o : batch) DestroyNow(o);
+    }
+    processingDestroys_ = false;
+    pendingComponentFrees_.clear();
+}
+
+void Engine::DestroyNow(SceneObject* object) {
+    // Children first, so a parent's OnDestroy still sees a consistent subtree.
+    while (!object->GetTransform().Children().empty()) {
+        SceneObject& child = object->GetTransform().Children().back()->Owner();
+        child.destroyRequested_ = true;
+        DestroyNow(&child);
+    }
+    for (size_t i = 0; i < object->components_.size(); ++i) {
+        Component* c = object->components_[i].get();
+        if (c->activeNow_) {
+            c->activeNow_ = false;
+            SetFrameCallbacks(c, false);
+            c->OnDisable();
+        }
+    }
+    for (size_t i = 0; i < object->components_.size(); ++i) {
+        Component* c = object->components_[i].get();
+        c->CancelRoutines();
+        if (c->awoken_ && !c->destroyed_) c->OnDestroy();
+        c->destroyed_ = true;
+    }
+    FreeObject(object);
+}
+
+void Engine::FreeObject(SceneObject* object) {
+    for (auto& c : object->components_) {
+        c->CancelRoutines();
+        UnregisterComponent(c.get());
+    }
+    object->GetTransform().SetObserver(nullptr);
+    object->GetTransform().SetParent(nullptr, false);
+    if (auto it = tagBuckets_.find(object->tag_); it != tagBuckets_.end()) it->second->items.Remove(object->tagSlot_);
+    objects_.Remove(object->ownerSlot_);
+    delete object;
+}
+
+void Engine::UnloadSceneObjects() {
+    for (EngineSystem* s : systems_) s->OnSceneUnloading();
+    for (size_t i = 0; i < objects_.RawSize(); ++i) {
+        SceneObject* o = objects_.At(i);
+        if (o && !o->GetTransform().Parent() && !o->persistentRoot_) Destroy(o);
+    }
+    ProcessDestroys();
+    // Timers and delayed destroys of the old scene die with their targets.
+    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target; });
+}
+
+void Engine::NotifySceneLoaded() {
+    for (EngineSystem* s : systems_) s->OnSceneLoaded();
+}
+
+// ---------------------------------------------------------------- lookups
+
+SceneObject* Engine::FindWithTag(std::string_view tag) const {
+    auto it = tagBuckets_.find(tag);
+    if (it == tagBuckets_.end()) return nullptr;
+    const auto& items = it->second->items;
+    for (size_t i = 0, n = items.RawSize(); i < n; ++i) {
+        SceneObject* o = items.At(i);
+        if (o && o->ActiveInHierarchy() && !o->destroyRequested_) return o;
+    }
+    return nullptr;
+}
+
+void Engine::FindGameObjectsWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {
+    out.clear();
+    auto it = tagBuckets_.find(tag);
+    if (it == tagBuckets_.end()) return;
+    const auto& items = it->second->items;
+    for (size_t i = 0, n = items.RawSize(); i < n; ++i) {
+        SceneObject* o = items.At(i);
+        if (o && o->ActiveInHierarchy() && !o->destroyRequested_) out.push_back(o);
+    }
+}
+
+std::vector<SceneObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> out;
+    FindGameObjectsWithTag(tag, out);
+    return out;
+}
+
+SceneObject* Engine::Find(std::string_view name) const {
+    for (size_t i = 0; i < objects_.RawSize(); ++i) {
+        SceneObject* o = objects_.At(i);
+        if (o && o->ActiveInHierarchy() && o->Name() == name) return o;
+    }
+    return nullptr;
+}
+
+Engine::TypeQuery& Engine::QueryFor(std::type_index type, bool (*matches)(Component*)) {
+    auto it = typeQueries_.find(type);
+    if (it != typeQueries_.end()) return *it->second;
+    auto query = std::make_unique<TypeQuery>();
+    query->matches = matches;
+    TypeQuery* q = query.get();
+    for (TypeBucket* b : bucketOrder_) {
+        Component* sample = b->items.First();
+        if (!sample) {
+            b->pendingQueries.push_back(q);
+        } else if (matches(sample)) {
+            q->buckets.push_back(b);
+        }
+    }
+    typeQueries_.emplace(type, std::move(query));
+    return *q;
+}
+
+void Engine::RegisterComponent(Component* c, std::type_index type) {
+    auto it = typeBuckets_.find(type);
+    TypeBucket* bucket;
+    if (it == typeBuckets_.end()) {
+        auto created = std::make_unique<TypeBucket>(TypeBucket{type, {}, {}});
+        bucket = created.get();
+        typeBuckets_.emplace(type, std::move(created));
+        bucketOrder_.push_back(bucket);
+        for (auto& [queryType, q] : typeQueries_)
+            if (q->matches(c)) q->buckets.push_back(bucket);
+    } else {
+        bucket = it->second.get();
+        if (!bucket->pendingQueries.empty()) {
+            for (TypeQuery* q : bucket->pendingQueries)
+                if (q->matches(c)) q->buckets.push_back(bucket);
+            bucket->pendingQueries.clear();
+        }
+    }
+    bucket->items.Add(c, c->typeSlot_);
+    c->typeBucket_ = bucket;
+}
+
+void Engine::UnregisterComponent(Component* c) {
+    if (c->typeBucket_) static_cast<TypeBucket*>(c->typeBucket_)->items.Remove(c->typeSlot_);
+    c->typeBucket_ = nullptr;
+    SetFrameCallbacks(c, false);
+}
+
+void Engine::SetFrameCallbacks(Component* c, bool active) {
+    if (active) {
+        if (c->hasUpdate_ && c->updateSlot_ < 0) updateList_.Add(c, c->updateSlot_);
+        if (c->hasFixedUpdate_ && c->fixedSlot_ < 0) fixedList_.Add(c, c->fixedSlot_);
+        if (c->hasLateUpdate_ && c->lateSlot_ < 0) lateList_.Add(c, c->lateSlot_);
+    } else {
+        updateList_.Remove(c->updateSlot_);
+        fixedList_.Remove(c->fixedSlot_);
+        lateList_.Remove(c->lateSlot_);
+    }
+}
+
+void Engine::QueueStart(Component* c) { startQueue_.emplace_back(c); }
+
+void Engine::QueueAwaitingConstruction(Component* c) {
+    c->awaitingConstruction_ = true;
+    constructionQueue_.emplace_back(c);
+}
+
+void Engine::EndConstruction() {
+    if (--constructionDepth_ > 0) return;
+    // Awake/OnEnable may build more objects; those join the end of the queue.
+    for (size_t i = 0; i < constructionQueue_.size(); ++i) {
+        Component* c = constructionQueue_[i].Get();
+        if (!c) continue;
+        c->awaitingConstruction_ = false;
+        c->RefreshState();
+    }
+    constructionQueue_.clear();
+}
+
+void Engine::AddSystem(EngineSystem* system) { systems_.push_back(system); }
+void Engine::RemoveSystem(EngineSystem* system) { std::erase(systems_, system); }
+
+// ---------------------------------------------------------------- routines and timers
+
+void Engine::StartTask(const std::shared_ptr<RoutineTask>& task) {
+    tasks_.push_back(task);
+    ResumeTask(*task);
+}
+
+void Engine::ResumeTask(RoutineTask& task) {
+    if (task.state == RoutineState::Cancelled || task.state == RoutineState::Finished) return;
+    task.state = RoutineState::Running;
+    task.wait = {};
+    task.executing = true;
+    task.current.resume();
+    task.executing = false;
+    if (task.root.done()) {
+        task.state = RoutineState::Finished;
+        task.root.destroy();
+        task.root = {};
+    } else if (task.state == RoutineState::Cancelled) {
+        task.root.destroy();
+        task.root = {};
+    } else {
+        task.state = RoutineState::Waiting;
+    }
+}
+
+void Engine::CancelTask(RoutineTask& task) {
+    if (task.state == RoutineState::Finished || task.state == RoutineState::Cancelled) return;
+    task.state = RoutineState::Cancelled;
+    if (!task.executing && task.root) {
+        task.root.destroy();
+        task.root = {};
+    }
+}
+
+void Engine::RunTasks(bool endOfFrame) {
+    const long frame = Time::frameCount();
+    const double now = Time::timeAsDouble();
+    const double realNow = Time::unscaledTimeAsDouble();
+    // Routines started during this walk are appended and get their next turn from the next walk.
+    const size_t count = tasks_.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineTask& t = *tasks_[i];
+        if (t.state != RoutineState::Waiting) continue;
+        const RoutineWait& w = t.wait;
+        bool ready = false;
+        if (endOfFrame) {
+            ready = w.kind == RoutineWait::Kind::EndOfFrame;
+        } else if (w.setOnFrame < frame) {
+            switch (w.kind) {
+                case RoutineWait::Kind::GameTime: ready = now + kTimeEpsilon >= w.until; break;
+                case RoutineWait::Kind::RealTime: ready = realNow + kTimeEpsilon >= w.until; break;
+                case RoutineWait::Kind::NextFrame:
+                case RoutineWait::Kind::None: ready = true; break;
+                case RoutineWait::Kind::Until: ready = !w.predicate || w.predicate(); break;
+                case RoutineWait::Kind::EndOfFrame: break;
+            }
+        }
+        if (!ready) continue;
+        // Keep the task alive while it runs: its owner may be destroyed from inside.
+        std::shared_ptr<RoutineTask> keep = tasks_[i];
+        ResumeTask(t);
+    }
+    if (!endOfFrame) {
+        std::erase_if(tasks_, [](const std::shared_ptr<RoutineTask>& t) {
+            return t->state == RoutineState::Finished || t->state == RoutineState::Cancelled;
+        });
+    }
+}
+
+void Engine::AddTimer(Component* c, std::string_view op, float delay, float repeat) {
+    timers_.push_back({Ref<Component>(c), std::string(op), Time::timeAsDouble() + std::max(0.0f, delay), repeat, false});
+}
+
+void Engine::CancelTimers(const Component* c, std::string_view op, bool allOps) {
+    for (Timer& t : timers_)
+        if (t.target.Get() == c && (allOps || t.operation == op)) t.cancelled = true;
+}
+
+bool Engine::HasTimer(const Component* c, std::string_view op) const {
+    for (const Timer& t : timers_)
+        if (!t.cancelled && t.target.Get() == c && t.operation == op) return true;
+    return false;
+}
+
+void Engine::RunTimers() {
+    const double now = Time::timeAsDouble();
+    const size_t count = timers_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (timers_[i].cancelled || now + kTimeEpsilon < timers_[i].due) continue;
+        Component* c = timers_[i].target.Get();
+        if (!c) {
+            timers_[i].cancelled = true;
+            continue;
+        }
+        if (timers_[i].repeat > 0) {
+            timers_[i].due += timers_[i].repeat;
+        } else {
+            timers_[i].cancelled = true;
+        }
+        // Copy the name: the call may add timers and move the vector.
+        std::string op = timers_[i].operation;
+        if (c->Object().ActiveInHierarchy()) c->Call(op);
+    }
+    std::erase_if(timers_, [](const Timer& t) { return t.cancelled; });
+
+    for (size_t i = 0; i < delayedDestroys_.size(); ++i) {
+        if (now + kTimeEpsilon < delayedDestroys_[i].due) continue;
+        if (SceneObject* o = delayedDestroys_[i].target.Get()) Destroy(o);
+        delayedDestroys_[i].target.Reset();
+    }
+    std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target; });
+}
+
+// ---------------------------------------------------------------- frame loop
+
+void Engine::RunStarts() {
+    // Start may add components whose Start belongs to this same pass.
+    for (size_t i = 0; i < startQueue_.size(); ++i) {
+        Component* c = startQueue_[i].Get();
+        if (!c) continue;
+        if (!c->activeNow_) {
+            // Disabled again before it started: it starts when it is next enabled.
+            c->startQueued_ = false;
+            continue;
+        }
+        c->started_ = true;
+        c->startQueued_ = false;
+        c->Start();
+    }
+    startQueue_.clear();
+}
+
+namespace {
+template <typename Fn>
+void Walk(detail::StableList<Component>& list, Fn fn) {
+    const size_t count = list.RawSize();  // components enabled during the walk wait for the next frame
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list.At(i);
+        if (c && c->IsActiveAndEnabled()) fn(c);
+    }
+}
+}  // namespace
+
+void Engine::Step(float frameSeconds) {
+    TimeState& ts = TimeState::Get();
+    ts.frame += 1;
+    ts.unscaledDelta = frameSeconds;
+    ts.unscaledTime += frameSeconds;
+    ts.delta = std::min(frameSeconds, Time::kMaximumDeltaTime) * ts.timeScale;
+    ts.time += ts.delta;
+    ts.fixedAccumulator += ts.delta;
+
+    for (EngineSystem* s : systems_) s->BeginFrame();
+    RunStarts();
+
+    const double fixed = ts.fixedDelta;
+    while (ts.fixedAccumulator + kTimeEpsilon >= fixed && ts.timeScale > 0) {
+        ts.fixedAccumulator -= fixed;
+        ts.inFixed = true;
+        Walk(fixedList_, [](Component* c) { c->FixedUpdate(); });
+        for (EngineSystem* s : systems_) s->FixedStep(ts.fixedDelta);
+        ts.inFixed = false;
+        RunStarts();
+    }
+    if (ts.fixedAccumulator < 0) ts.fixedAccumulator = 0;
+
+    RunStarts();
+    Walk(updateList_, [](Component* c) {
+        if (c->started_) c->Update();
+    });
+    RunTasks(false);
+    RunTimers();
+    Walk(lateList_, [](Component* c) {
+        if (c->started_) c->LateUpdate();
+    });
+    for (EngineSystem* s : systems_) s->Render();
+    RunTasks(true);
+    ProcessDestroys();
+    scenes_.PerformPendingLoad();
+    CompactLists();
+}
+
+void Engine::CompactLists() {
+    objects_.Compact();
+    updateList_.Compact();
+    fixedList_.Compact();
+    lateList_.Compact();
+    for (TypeBucket* b : bucketOrder_) b->items.Compact();
+    for (auto& [tag, bucket] : tagBuckets_) bucket->items.Compact();
+}
+
+// ---------------------------------------------------------------- free functions
+
+SceneObject* FindWithTag(std::string_view tag) {
+    Engine* e = Engine::Instance();
+    return e ? e->FindWithTag(tag) : nullptr;
+}
+std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag) {
+    Engine* e = Engine::Instance();
+    return e ? e->FindGameObjectsWithTag(tag) : std::vector<SceneObject*>{};
+}
+void Destroy(SceneObject* object, float delaySeconds) {
+    if (Engine* e = Engine::Instance()) e->Destroy(object, delaySeconds);
+}
+void Destroy(Component* component) {
+    if (Engine* e = Engine::Instance()) e->Destroy(component);
+}
+void DontDestroyOnLoad(SceneObject* object) {
+    if (Engine* e = Engine::Instance()) e->DontDestroyOnLoad(object);
+}
+SceneObject* CreateObject(std::string name) {
+    Engine* e = Engine::Instance();
+    return e ? e->CreateObject(std::move(name)) : nullptr;
+}
+
+}  // namespace engine

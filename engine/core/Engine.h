@@ -1,0 +1,220 @@
+#pragma once
+// The running game world: every scene object, the indexes behind the lookups, the frame loop,
+// routines and timers, and the scene manager. One Engine exists at a time (Engine::Instance()).
+//
+// Frame order (Step):
+//   systems' BeginFrame (input) -> Start of new components -> fixed steps while the scaled
+//   accumulator allows (each: FixedUpdate, systems' FixedStep = physics and contacts) ->
+//   Start of new components -> Update -> routines and timers -> LateUpdate -> systems'
+//   Render -> end-of-frame routines -> destroys -> scene load.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/StableList.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// A subsystem driven by the frame loop (physics, input, rendering, audio).
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void BeginFrame() {}
+    virtual void FixedStep(float /*dt*/) {}
+    virtual void Render() {}
+    virtual void OnSceneUnloading() {}
+    virtual void OnSceneLoaded() {}
+};
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Instance();
+
+    // Objects.
+    SceneObject* CreateObject(std::string name);
+    void Destroy(SceneObject* object, float delaySeconds = 0);
+    void Destroy(Component* component);
+    void DontDestroyOnLoad(SceneObject* object);
+    size_t ObjectCount() const { return objects_.Count(); }
+
+    // Lookups cost what they return, not the size of the scene. Only objects active in the
+    // hierarchy are found.
+    SceneObject* FindWithTag(std::string_view tag) const;
+    std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    void FindGameObjectsWithTag(std::string_view tag, std::vector<SceneObject*>& out) const;
+    SceneObject* Find(std::string_view name) const;  // linear: for set-up code only
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false);
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+    template <typename T>
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false);
+
+    // Frame loop. frameSeconds is the real time the frame took.
+    void Step(float frameSeconds);
+    long FrameCount() const;
+
+    SceneManager& Scenes() { return scenes_; }
+    void AddSystem(EngineSystem* system);
+    void RemoveSystem(EngineSystem* system);
+
+    // While a construction scope is open (a template being instantiated, a scene being built)
+    // Awake and OnEnable wait, so components can find their siblings; they run, in creation
+    // order, when the outermost scope closes.
+    class ConstructionScope {
+    public:
+        explicit ConstructionScope(Engine& e) : e_(e) { ++e_.constructionDepth_; }
+        ~ConstructionScope() { e_.EndConstruction(); }
+        ConstructionScope(const ConstructionScope&) = delete;
+        ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+    private:
+        Engine& e_;
+    };
+    bool UnderConstruction() const { return constructionDepth_ > 0; }
+
+    // Internal hooks used by SceneObject, Component and SceneManager.
+    void RegisterComponent(Component* c, std::type_index type);
+    void UnregisterComponent(Component* c);
+    void SetFrameCallbacks(Component* c, bool active);
+    void QueueStart(Component* c);
+    void QueueAwaitingConstruction(Component* c);
+    void OnTagChanged(SceneObject* o, const std::string& oldTag);
+    void StartTask(const std::shared_ptr<RoutineTask>& task);
+    void CancelTask(RoutineTask& task);
+    void AddTimer(Component* c, std::string_view op, float delay, float repeat);
+    void CancelTimers(const Component* c, std::string_view op, bool allOps);
+    bool HasTimer(const Component* c, std::string_view op) const;
+    void NotifySceneLoaded();
+    void UnloadSceneObjects();  // destroys every object that is not persistent, at once
+    void ProcessDestroys();
+    void ResumeTask(RoutineTask& task);
+
+private:
+    struct TypeBucket;
+    struct TypeQuery {
+        bool (*matches)(Component*);
+        std::vector<TypeBucket*> buckets;
+    };
+    struct TypeBucket {
+        std::type_index type;
+        detail::StableList<Component> items;
+        std::vector<TypeQuery*> pendingQueries;  // queries not yet tested against this type
+    };
+    struct TagBucket {
+        detail::StableList<SceneObject> items;
+    };
+    struct Timer {
+        Ref<Component> target;
+        std::string operation;
+        double due;
+        float repeat;  // <= 0: once
+        bool cancelled;
+    };
+    struct DelayedDestroy {
+        Ref<SceneObject> target;
+        double due;
+    };
+
+    TypeQuery& QueryFor(std::type_index type, bool (*matches)(Component*));
+    void EndConstruction();
+    void RunStarts();
+    void RunTasks(bool endOfFrame);
+    void RunTimers();
+    void DestroyNow(SceneObject* object);
+    void FreeObject(SceneObject* object);
+    void CompactLists();
+
+    SceneManager scenes_;
+    std::vector<EngineSystem*> systems_;
+    detail::StableList<SceneObject> objects_;  // owned: deleted in FreeObject
+    std::unordered_map<std::type_index, std::unique_ptr<TypeBucket>> typeBuckets_;
+    std::vector<TypeBucket*> bucketOrder_;
+    std::unordered_map<std::type_index, std::unique_ptr<TypeQuery>> typeQueries_;
+    struct TagHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::unique_ptr<TagBucket>, TagHash, std::equal_to<>> tagBuckets_;
+    detail::StableList<Component> updateList_, fixedList_, lateList_;
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<Component>> constructionQueue_;
+    int constructionDepth_ = 0;
+    std::vector<std::shared_ptr<RoutineTask>> tasks_;
+    std::vector<Timer> timers_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<SceneObject*> destroyQueue_;
+    std::vector<std::unique_ptr<Component>> pendingComponentFrees_;
+    bool processingDestroys_ = false;
+};
+
+// Convenience forms on the current engine, as game code reads them.
+SceneObject* FindWithTag(std::string_view tag);
+std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag);
+void Destroy(SceneObject* object, float delaySeconds = 0);
+void Destroy(Component* component);
+void DontDestroyOnLoad(SceneObject* object);
+SceneObject* CreateObject(std::string name);
+template <typename T>
+T* FindObjectOfType(bool includeInactive = false) {
+    Engine* e = Engine::Instance();
+    return e ? e->FindObjectOfType<T>(includeInactive) : nullptr;
+}
+template <typename T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    Engine* e = Engine::Instance();
+    return e ? e->FindObjectsOfType<T>(includeInactive) : std::vector<T*>{};
+}
+
+template <typename T>
+void Engine::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) {
+    out.clear();
+    TypeQuery& q = QueryFor(std::type_index(typeid(T)),
+                            [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
+    for (TypeBucket* b : q.buckets) {
+        for (size_t i = 0, n = b->items.RawSize(); i < n; ++i) {
+            Component* c = b->items.At(i);
+            if (!c || c->destroyed_) continue;
+            if (!includeInactive && !c->Object().ActiveInHierarchy()) continue;
+            out.push_back(static_cast<T*>(dynamic_cast<T*>(c)));
+        }
+    }
+}
+
+template <typename T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) {
+    std::vector<T*> out;
+    FindObjectsOfType(out, includeInactive);
+    return out;
+}
+
+template <typename T>
+T* Engine::FindObjectOfType(bool includeInactive) {
+    TypeQuery& q = QueryFor(std::type_index(typeid(T)),
+                            [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
+    for (TypeBucket* b : q.buckets) {
+        for (size_t i = 0, n = b->items.RawSize(); i < n; ++i) {
+            Component* c = b->items.At(i);
+            if (!c || c->destroyed_) continue;
+            if (!includeInactive && !c->Object().ActiveInHierarchy()) continue;
+            return dynamic_cast<T*>(c);
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/core/Layers.h"
+
+#include <array>
+#include <initializer_list>
+
+namespace engine {
+namespace {
+std::array<std::string, Layers::kCount>& Names() {
+    static std::array<std::string, Layers::kCount> names = [] {
+        std::array<std::string, Layers::kCount> n{};
+        n[0] = "Default";
+        n[1] = "TransparentFX";
+        n[2] = "Ignore Raycast";
+        n[4] = "Water";
+        n[5] = "UI";
+        return n;
+    }();
+    return names;
+}
+}  // namespace
+
+int Layers::NameToLayer(std::string_view name) {
+    const auto& n = Names();
+    for (int i = 0; i < kCount; ++i)
+        if (!n[static_cast<size_t>(i)].empty() && n[static_cast<size_t>(i)] == name) return i;
+    return -1;
+}
+
+const std::string& Layers::LayerToName(int layer) {
+    static const std::string none;
+    if (layer < 0 || layer >= kCount) return none;
+    return Names()[static_cast<size_t>(layer)];
+}
+
+void Layers::Define(int layer, std::string name) {
+    if (layer < 0 || layer >= kCount) return;
+    Names()[static_cast<size_t>(layer)] = std::move(name);
+}
+
+std::uint32_t Layers::GetMask(std::initializer_list<std::string_view> names) {
+    std::uint32_t mask = 0;
+    for (std::string_view name : names) {
+        int l = NameToLayer(name);
+        if (l >= 0) mask |= 1u << l;
+    }
+    return mask;
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "engine/core/Time.h"
+
+#include "engine/core/TimeState.h"
+
+namespace engine {
+
+TimeState& TimeState::Get() {
+    static TimeState state;
+    return state;
+}
+
+float Time::deltaTime() {
+    const TimeState& t = TimeState::Get();
+    return t.inFixed ? t.fixedDelta : t.delta;
+}
+float Time::unscaledDeltaTime() { return TimeState::Get().unscaledDelta; }
+float Time::time() { return static_cast<float>(TimeState::Get().time); }
+float Time::unscaledTime() { return static_cast<float>(TimeState::Get().unscaledTime); }
+double Time::timeAsDouble() { return TimeState::Get().time; }
+double Time::unscaledTimeAsDouble() { return TimeState::Get().unscaledTime; }
+float Time::fixedDeltaTime() { return TimeState::Get().fixedDelta; }
+float Time::timeScale() { return TimeState::Get().timeScale; }
+void Time::SetTimeScale(float scale) { TimeState::Get().timeScale = scale < 0 ? 0 : scale; }
+long Time::frameCount() { return TimeState::Get().frame; }
+bool Time::inFixedTimeStep() { return TimeState::Get().inFixed; }
+void Time::Reset() { TimeState::Get() = TimeState{}; }
+
+}  // namespace engine

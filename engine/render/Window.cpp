@@ -1,0 +1,75 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Log.h"
+
+namespace engine::render {
+namespace {
+SDL_Window* gWindow = nullptr;
+SDL_Renderer* gRenderer = nullptr;
+}  // namespace
+
+bool Window::Open(const std::string& title, int width, int height, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    gWindow = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!gWindow) {
+        error = SDL_GetError();
+        return false;
+    }
+    gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!gRenderer) gRenderer = SDL_CreateRenderer(gWindow, -1, SDL_RENDERER_SOFTWARE);
+    if (!gRenderer) {
+        error = SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+void Window::Close() {
+    if (gRenderer) SDL_DestroyRenderer(gRenderer);
+    if (gWindow) SDL_DestroyWindow(gWindow);
+    gRenderer = nullptr;
+    gWindow = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SDL_Renderer* Window::NativeRenderer() { return gRenderer; }
+SDL_Window* Window::NativeWindow() { return gWindow; }
+
+bool Window::IsOpen() { return gWindow != nullptr; }
+
+bool Window::PollEvents() {
+    SDL_Event e;
+    bool open = true;
+    while (SDL_PollEvent(&e))
+        if (e.type == SDL_QUIT) open = false;
+    return open;
+}
+
+void Window::Present() {
+    if (!gRenderer) return;
+    SDL_SetRenderDrawColor(gRenderer, 24, 28, 36, 255);
+    SDL_RenderClear(gRenderer);
+    SDL_RenderPresent(gRenderer);
+}
+
+bool Window::SaveScreenshot(const std::string& path) {
+    if (!gRenderer) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(gRenderer, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    SDL_RenderReadPixels(gRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch);
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!ok) Log::Error("Could not write the screenshot " + path);
+    return ok;
+}
+
+}  // namespace engine::render

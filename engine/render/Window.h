@@ -1,0 +1,26 @@
+#pragma once
+// The game window (SDL2): opening, events, presenting a frame.
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine::render {
+
+class Window {
+public:
+    // Opens a resizable window; returns false with a message in error() when no display exists.
+    static bool Open(const std::string& title, int width, int height, std::string& error);
+    static void Close();
+    static bool IsOpen();
+    // Handles window events; returns false once the player closed the window.
+    static bool PollEvents();
+    static void Present();
+    // The SDL renderer and window, for the engine's render and UI modules (null when closed).
+    static SDL_Renderer* NativeRenderer();
+    static SDL_Window* NativeWindow();
+    // Writes the last presented frame as a PNG.
+    static bool SaveScreenshot(const std::string& path);
+};
+
+}  // namespace engine::render

@@ -1,0 +1,19 @@
+#pragma once
+// What the game reads from the command line.
+#include <optional>
+#include <string>
+
+namespace game {
+
+struct LaunchOptions {
+    bool headless = true;
+    bool autoplay = false;
+    std::string ads = "ready";     // the simulated ad service's mode
+    std::optional<int> enemies;    // spawn cap of the Arena scene
+};
+
+// The options of this launch (defaults in tests).
+const LaunchOptions& Launch();
+void SetLaunch(const LaunchOptions& options);
+
+}  // namespace game
