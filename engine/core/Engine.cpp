@@ -25,6 +25,9 @@ Engine::~Engine() {
     }
     ProcessDestroys();
     tasks_.clear();
+    systems_.clear();
+    // Owned systems go last, newest first, so later systems may rely on earlier ones.
+    while (!ownedSystems_.empty()) ownedSystems_.pop_back();
     if (gInstance == this) gInstance = nullptr;
 }
 

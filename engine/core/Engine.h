@@ -71,6 +71,24 @@ public:
     SceneManager& Scenes() { return scenes_; }
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
+    // The engine-owned system of type T (physics world, audio, input...), created on first use
+    // and destroyed after every object when the engine goes away.
+    template <typename T>
+    T& GetOrCreateSystem() {
+        for (auto& s : ownedSystems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+        auto created = std::make_unique<T>();
+        T& ref = *created;
+        ownedSystems_.push_back(std::move(created));
+        AddSystem(&ref);
+        return ref;
+    }
+    template <typename T>
+    T* FindSystem() const {
+        for (auto& s : ownedSystems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
 
     // While a construction scope is open (a template being instantiated, a scene being built)
     // Awake and OnEnable wait, so components can find their siblings; they run, in creation
@@ -141,6 +159,7 @@ private:
 
     SceneManager scenes_;
     std::vector<EngineSystem*> systems_;
+    std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;
     detail::StableList<SceneObject> objects_;  // owned: deleted in FreeObject
     std::unordered_map<std::type_index, std::unique_ptr<TypeBucket>> typeBuckets_;
     std::vector<TypeBucket*> bucketOrder_;

@@ -3,12 +3,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <vector>
+
 #include "engine/core/Log.h"
 
 namespace engine::render {
 namespace {
 SDL_Window* gWindow = nullptr;
 SDL_Renderer* gRenderer = nullptr;
+std::vector<std::pair<int, std::function<void(const SDL_Event&)>>> gListeners;
+int gNextListener = 1;
 }  // namespace
 
 bool Window::Open(const std::string& title, int width, int height, std::string& error) {
@@ -42,13 +46,24 @@ void Window::Close() {
 SDL_Renderer* Window::NativeRenderer() { return gRenderer; }
 SDL_Window* Window::NativeWindow() { return gWindow; }
 
+int Window::AddEventListener(std::function<void(const SDL_Event&)> listener) {
+    gListeners.emplace_back(gNextListener, std::move(listener));
+    return gNextListener++;
+}
+
+void Window::RemoveEventListener(int token) {
+    std::erase_if(gListeners, [token](const auto& l) { return l.first == token; });
+}
+
 bool Window::IsOpen() { return gWindow != nullptr; }
 
 bool Window::PollEvents() {
     SDL_Event e;
     bool open = true;
-    while (SDL_PollEvent(&e))
+    while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
+        for (size_t i = 0; i < gListeners.size(); ++i) gListeners[i].second(e);
+    }
     return open;
 }
 

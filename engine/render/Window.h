@@ -1,9 +1,11 @@
 #pragma once
 // The game window (SDL2): opening, events, presenting a frame.
+#include <functional>
 #include <string>
 
 struct SDL_Renderer;
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine::render {
 
@@ -16,6 +18,10 @@ public:
     // Handles window events; returns false once the player closed the window.
     static bool PollEvents();
     static void Present();
+    // Every SDL event polled by PollEvents is passed to each listener (input, UI), in order.
+    // Returns a token for RemoveEventListener.
+    static int AddEventListener(std::function<void(const SDL_Event&)> listener);
+    static void RemoveEventListener(int token);
     // The SDL renderer and window, for the engine's render and UI modules (null when closed).
     static SDL_Renderer* NativeRenderer();
     static SDL_Window* NativeWindow();
