@@ -41,6 +41,8 @@ protected:
     void Restart();
 
     engine::SceneObject* Create(const char* name = "Object") { return engine_->CreateObject(name); }
+    // For tests of code that builds its own engine (the game runner).
+    void DropEngine() { engine_.reset(); }
 
 private:
     std::unique_ptr<engine::Engine> engine_;

@@ -1,0 +1,80 @@
+// The binary's command line and its run summary.
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+#include "app/GameRunner.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+TEST(CommandLineTest, BadInputIsRefusedWithAClearMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--frames"}, "missing value for --frames"},
+        {{"--frames", "ten"}, "--frames needs a whole number, got 'ten'"},
+        {{"--seconds", "-1"}, "--seconds needs a number of seconds, got '-1'"},
+        {{"--log-level", "loud"}, "--log-level must be error|warning|info|debug, got 'loud'"},
+        {{"--ads", "maybe"}, "--ads must be ready|not-ready|not-loaded|fail|close, got 'maybe'"},
+        {{"--fixed-dt", "0"}, "--fixed-dt needs seconds in (0, 1], got '0'"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(app::ParseCommandLine(c.args).error, c.error);
+
+    auto ok = app::ParseCommandLine({"--headless", "--scene", "Arena", "--frames", "30", "--seed", "7",
+                                     "--fixed-dt", "0.02", "--log-level", "debug", "--autoplay"});
+    EXPECT_TRUE(ok.error.empty());
+    EXPECT_TRUE(ok.options.headless);
+    EXPECT_EQ(ok.options.scene, "Arena");
+    EXPECT_EQ(*ok.options.frames, 30);
+    EXPECT_EQ(ok.options.seed, 7u);
+    EXPECT_EQ(ok.options.logLevel, engine::LogLevel::Debug);
+}
+
+class BinaryRunTest : public testing_support::TestWorld {
+protected:
+    app::RunOutcome Run(std::vector<std::string> args) {
+        args.push_back("--data-dir");
+        args.push_back(dataDir().string());
+        auto parsed = app::ParseCommandLine(args);
+        EXPECT_TRUE(parsed.error.empty());
+        parsed.options.logLevel = engine::LogLevel::Error;
+        return app::RunGame(parsed.options);
+    }
+    void SetUp() override {
+        TestWorld::SetUp();
+        // The runner builds its own engine; the fixture's must not exist at the same time.
+        DropEngine();
+    }
+};
+
+TEST_F(BinaryRunTest, HeadlessRunPrintsItsSummary) {
+    auto out = Run({"--headless", "--scene", "MainMenu", "--frames", "30"});
+    EXPECT_EQ(out.exitCode, 0);
+    EXPECT_EQ(out.summary["scene"], "MainMenu");
+    EXPECT_EQ(out.summary["frames"], 30);
+    EXPECT_DOUBLE_EQ(out.summary["game_time"].get<double>(), 0.5);
+    EXPECT_EQ(out.summary["result"], "running");
+    EXPECT_TRUE(out.summary["frame_ms"].contains("p99"));
+}
+
+TEST_F(BinaryRunTest, UnknownSceneListsTheScenes) {
+    auto out = Run({"--headless", "--scene", "NoSuchScene"});
+    EXPECT_EQ(out.exitCode, 2);
+    EXPECT_NE(out.error.find("unknown scene 'NoSuchScene'"), std::string::npos);
+    EXPECT_NE(out.error.find("Level13"), std::string::npos);
+}
+
+TEST_F(BinaryRunTest, SameSeedSameSummaryApartFromTiming) {
+    auto strip = [](engine::OrderedJson j) {
+        j.erase("frame_ms");
+        return j.dump();
+    };
+    auto a = Run({"--headless", "--scene", "Arena", "--frames", "120", "--seed", "3"});
+    auto b = Run({"--headless", "--scene", "Arena", "--frames", "120", "--seed", "3"});
+    EXPECT_EQ(strip(a.summary), strip(b.summary));
+}
+
+}  // namespace
