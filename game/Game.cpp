@@ -1,5 +1,8 @@
 #include "game/Game.h"
 
+#include "engine/platform/Prefs.h"
+#include "game/core/PlayerStatsSingleton.h"
+#include "game/levels/PrefsKeys.h"
 #include "game/scenes/BuildList.h"
 
 namespace game {
@@ -16,10 +19,17 @@ void InstallGame(engine::Engine& engine, const LaunchOptions& options) {
 }
 
 void FillRunSummary(engine::OrderedJson& summary) {
-    summary["kills"] = nullptr;
-    summary["character_level"] = nullptr;
-    summary["hero_health"] = nullptr;
-    summary["coins"] = nullptr;
+    if (const PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance()) {
+        summary["kills"] = stats->enemiesDestroyed;
+        summary["character_level"] = stats->characterLevel;
+        summary["hero_health"] = stats->CurrentHealth();
+        summary["coins"] = engine::Prefs::GetInt(keys::Coins, keys::CoinsDefault);
+    } else {
+        summary["kills"] = nullptr;
+        summary["character_level"] = nullptr;
+        summary["hero_health"] = nullptr;
+        summary["coins"] = nullptr;
+    }
 }
 
 }  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+// A second level label ("LVL 3") that refreshes after every collected crystal.
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/core/HudLabel.h"
+
+namespace game {
+
+class LevelDisplay : public engine::Component {
+public:
+    void Start() override;
+    void OnDestroy() override { crystalConnection_.Disconnect(); }
+
+    void Refresh();
+
+    engine::Ref<HudLabel> levelText;
+
+private:
+    engine::Connection crystalConnection_;
+};
+
+}  // namespace game

@@ -1,0 +1,139 @@
+#include "game/levels/SaveData.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "game/core/GameManager.h"
+#include "game/core/LogFormat.h"
+#include "game/core/PlayerStatsSingleton.h"
+#include "game/skills/Skill.h"
+
+namespace game {
+namespace {
+
+// A float written as its shortest decimal form ("0.8", not "0.800000011920929"); reading it
+// back as a float gives the same value.
+double ForJson(float value) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (ec != std::errc()) return value;
+    *end = '\0';
+    return std::strtod(buffer, nullptr);
+}
+
+template <typename Int>
+bool ReadInt(const engine::OrderedJson& j, const char* key, Int& out) {
+    auto it = j.find(key);
+    if (it == j.end()) return true;
+    if (!it->is_number_integer()) return false;
+    out = it->template get<Int>();
+    return true;
+}
+
+bool ReadFloat(const engine::OrderedJson& j, const char* key, float& out) {
+    auto it = j.find(key);
+    if (it == j.end()) return true;
+    if (!it->is_number()) return false;
+    out = it->get<float>();
+    return true;
+}
+
+std::vector<std::string> UpgradedSkillNames(const PlayerStatsSingleton& player) {
+    std::vector<std::string> names;
+    for (const auto& skill : player.GetAllSkills())
+        if (skill->IsUpgraded()) names.emplace_back(skill->ClassName());
+    return names;
+}
+
+}  // namespace
+
+SaveData::SaveData(const PlayerStatsSingleton& player)
+    : characterLevel(player.characterLevel),
+      experienceProgress(player.experienceProgress),
+      skillPoints(player.skillPoints),
+      currentHealth(player.CurrentHealth()),
+      dashLevel(player.dashLevel),
+      dashSpeed(player.dashSpeed),
+      dashCooldown(player.dashCooldown),
+      healthRegenPerSecond(player.healthRegenPerSecond),
+      upgradedSkills(UpgradedSkillNames(player)) {
+    engine::Log::Info("[SAVE DATA] HP " + std::to_string(currentHealth) + ", LVL " + std::to_string(characterLevel) +
+                      ", EXP " + FormatFloat(experienceProgress) + ", " + "SP " + std::to_string(skillPoints) +
+                      ", Skills: " + JoinNames(upgradedSkills));
+}
+
+void SaveData::ApplyTo(PlayerStatsSingleton& player) const {
+    // Maximum health, dodge and the multipliers are rebuilt by the skills, so they start from
+    // the base character rather than from whatever the store held.
+    player.ResetToBaseCharacter();
+
+    // The skills were paid for when the run took them: putting them back spends nothing.
+    for (const auto& skill : player.GetAllSkills()) {
+        if (std::find(upgradedSkills.begin(), upgradedSkills.end(), skill->ClassName()) != upgradedSkills.end())
+            skill->Reapply();
+    }
+
+    // The recorded values win over what the skills produced on the way (regeneration, the
+    // dash values, the points).
+    const float regenFromSkills = player.healthRegenPerSecond;
+    const bool dashFromSkills =
+        player.dashLevel == dashLevel && player.dashSpeed == dashSpeed && player.dashCooldown == dashCooldown;
+    player.characterLevel = characterLevel;
+    player.experienceProgress = experienceProgress;
+    player.skillPoints = skillPoints;
+    player.dashLevel = dashLevel;
+    player.SetDashParameters(dashSpeed, dashCooldown);
+    player.healthRegenPerSecond = healthRegenPerSecond;
+    if (regenFromSkills != healthRegenPerSecond) player.InvokeHealthRegenChanged();
+    if (!dashFromSkills) player.NotifyDashChanged();
+
+    player.SetCurrentHealth(std::clamp(currentHealth, 0, std::max(0, player.maxHealth)));
+
+    if (GameManager* manager = GameManager::Instance()) {
+        manager->SetCurrentLevel(player.characterLevel);
+        manager->SyncFromPlayerStats();
+    }
+    engine::Log::Info("[LOAD DATA] Loaded: HP " + std::to_string(player.CurrentHealth()) + ", LVL " +
+                      std::to_string(player.characterLevel) + ", " + "EXP " + FormatFloat(player.experienceProgress) +
+                      ", SP " + std::to_string(player.skillPoints) + ", Skills: " + JoinNames(upgradedSkills));
+}
+
+engine::OrderedJson SaveData::ToJson() const {
+    engine::OrderedJson j = engine::OrderedJson::object();
+    j["characterLevel"] = characterLevel;
+    j["experienceProgress"] = ForJson(experienceProgress);
+    j["skillPoints"] = skillPoints;
+    j["currentHealth"] = currentHealth;
+    j["dashLevel"] = dashLevel;
+    j["dashSpeed"] = ForJson(dashSpeed);
+    j["dashCooldown"] = ForJson(dashCooldown);
+    j["healthRegenPerSecond"] = ForJson(healthRegenPerSecond);
+    j["upgradedSkills"] = upgradedSkills;
+    return j;
+}
+
+std::optional<SaveData> SaveData::FromJson(std::string_view text) {
+    const std::optional<engine::OrderedJson> parsed = engine::json::ParseOrdered(text);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const engine::OrderedJson& j = *parsed;
+    SaveData data;
+    const bool ok = ReadInt(j, "characterLevel", data.characterLevel) &&
+                    ReadFloat(j, "experienceProgress", data.experienceProgress) &&
+                    ReadInt(j, "skillPoints", data.skillPoints) && ReadInt(j, "currentHealth", data.currentHealth) &&
+                    ReadInt(j, "dashLevel", data.dashLevel) && ReadFloat(j, "dashSpeed", data.dashSpeed) &&
+                    ReadFloat(j, "dashCooldown", data.dashCooldown) &&
+                    ReadFloat(j, "healthRegenPerSecond", data.healthRegenPerSecond);
+    if (!ok) return std::nullopt;
+    if (auto it = j.find("upgradedSkills"); it != j.end() && !it->is_null()) {
+        if (!it->is_array()) return std::nullopt;
+        for (const auto& name : *it) {
+            if (!name.is_string()) return std::nullopt;
+            data.upgradedSkills.push_back(name.get<std::string>());
+        }
+    }
+    return data;
+}
+
+}  // namespace game
