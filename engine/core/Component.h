@@ -62,6 +62,11 @@ public:
     // Returns true when the operation exists.
     virtual bool Call(std::string_view /*operation*/) { return false; }
 
+    // Which contact callbacks this concrete type overrides (set by AddComponent<T>), so that
+    // physics builds and delivers contact data only to objects that listen.
+    enum ContactCallbackBits : unsigned char { kTriggerCallbacks = 1, kCollisionCallbacks = 2 };
+    unsigned char ContactCallbacks() const { return contactCallbacks_; }
+
     // Routines.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(const RoutineHandle& handle);
@@ -113,6 +118,7 @@ private:
     bool awaitingConstruction_ = false;
     // Which per-frame callbacks this concrete type overrides (set by AddComponent<T>).
     bool hasUpdate_ = false, hasFixedUpdate_ = false, hasLateUpdate_ = false;
+    unsigned char contactCallbacks_ = 0;
     int updateSlot_ = -1, fixedSlot_ = -1, lateSlot_ = -1, typeSlot_ = -1;
     void* typeBucket_ = nullptr;
     std::vector<std::shared_ptr<RoutineTask>> routines_;

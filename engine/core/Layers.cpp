@@ -13,6 +13,10 @@ std::array<std::string, Layers::kCount>& Names() {
         n[2] = "Ignore Raycast";
         n[4] = "Water";
         n[5] = "UI";
+        // The game's physics layers.
+        n[8] = "Enemy";
+        n[9] = "FrozenEnemies";
+        n[10] = "Boss";
         return n;
     }();
     return names;

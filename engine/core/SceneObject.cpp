@@ -53,9 +53,11 @@ void SceneObject::RefreshHierarchyActive() {
 }
 
 Component* SceneObject::Attach(std::unique_ptr<Component> component, std::type_index type, bool hasUpdate,
-                               bool hasFixedUpdate, bool hasLateUpdate) {
+                               bool hasFixedUpdate, bool hasLateUpdate, unsigned char contactCallbacks) {
     Component* c = component.get();
     c->object_ = this;
+    c->contactCallbacks_ = contactCallbacks;
+    contactCallbacks_ |= contactCallbacks;
     c->hasUpdate_ = hasUpdate;
     c->hasFixedUpdate_ = hasFixedUpdate;
     c->hasLateUpdate_ = hasLateUpdate;

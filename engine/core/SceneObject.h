@@ -89,6 +89,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Union of the contact callbacks its components override (Component::ContactCallbackBits);
+    // kept when a component goes, which only costs a wasted delivery.
+    unsigned char ContactCallbacks() const { return contactCallbacks_; }
 
     // Calls the named operation on every component that has it; silent without a receiver.
     void SendMessage(std::string_view operation);
@@ -106,7 +109,7 @@ private:
         for (Transform* child : transform_.Children()) child->Owner().CollectInChildren<T>(out, includeInactive);
     }
     Component* Attach(std::unique_ptr<Component> component, std::type_index type, bool hasUpdate,
-                      bool hasFixedUpdate, bool hasLateUpdate);
+                      bool hasFixedUpdate, bool hasLateUpdate, unsigned char contactCallbacks);
     void RefreshHierarchyActive();
 
     Engine& engine_;
@@ -122,6 +125,7 @@ private:
     Transform transform_{*this};
     std::vector<std::unique_ptr<Component>> components_;
     LayerObserver* layerObserver_ = nullptr;
+    unsigned char contactCallbacks_ = 0;
 };
 
 template <typename T, typename... Args>
@@ -131,8 +135,19 @@ T* SceneObject::AddComponent(Args&&... args) {
     constexpr bool hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     constexpr bool hasFixed = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
     constexpr bool hasLate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    using TriggerFn = void (Component::*)(Collider2D&);
+    using CollisionFn = void (Component::*)(const Collision2D&);
+    constexpr bool hasTrigger = !std::is_same_v<decltype(&T::OnTriggerEnter2D), TriggerFn> ||
+                                !std::is_same_v<decltype(&T::OnTriggerStay2D), TriggerFn> ||
+                                !std::is_same_v<decltype(&T::OnTriggerExit2D), TriggerFn>;
+    constexpr bool hasCollision = !std::is_same_v<decltype(&T::OnCollisionEnter2D), CollisionFn> ||
+                                  !std::is_same_v<decltype(&T::OnCollisionStay2D), CollisionFn> ||
+                                  !std::is_same_v<decltype(&T::OnCollisionExit2D), CollisionFn>;
+    constexpr unsigned char contacts = (hasTrigger ? Component::kTriggerCallbacks : 0) |
+                                       (hasCollision ? Component::kCollisionCallbacks : 0);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
-    return static_cast<T*>(Attach(std::move(owned), std::type_index(typeid(T)), hasUpdate, hasFixed, hasLate));
+    return static_cast<T*>(
+        Attach(std::move(owned), std::type_index(typeid(T)), hasUpdate, hasFixed, hasLate, contacts));
 }
 
 template <typename T>
