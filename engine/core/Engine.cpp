@@ -141,7 +141,7 @@ void Engine::FreeObject(SceneObject* object) {
 }
 
 void Engine::UnloadSceneObjects() {
-    for (EngineSystem* s : systems_) s->OnSceneUnloading();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneUnloading();
     for (size_t i = 0; i < objects_.RawSize(); ++i) {
         SceneObject* o = objects_.At(i);
         if (o && !o->GetTransform().Parent() && !o->persistentRoot_) Destroy(o);
@@ -152,7 +152,7 @@ void Engine::UnloadSceneObjects() {
 }
 
 void Engine::NotifySceneLoaded() {
-    for (EngineSystem* s : systems_) s->OnSceneLoaded();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneLoaded();
 }
 
 // ---------------------------------------------------------------- lookups
@@ -426,7 +426,8 @@ void Engine::Step(float frameSeconds) {
     ts.time += ts.delta;
     ts.fixedAccumulator += ts.delta;
 
-    for (EngineSystem* s : systems_) s->BeginFrame();
+    // By index: a system may create another one (an input handler starting the first sound).
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
     RunStarts();
 
     const double fixed = ts.fixedDelta;
@@ -434,7 +435,7 @@ void Engine::Step(float frameSeconds) {
         ts.fixedAccumulator -= fixed;
         ts.inFixed = true;
         Walk(fixedList_, [](Component* c) { c->FixedUpdate(); });
-        for (EngineSystem* s : systems_) s->FixedStep(ts.fixedDelta);
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(ts.fixedDelta);
         ts.inFixed = false;
         RunStarts();
     }
@@ -449,7 +450,7 @@ void Engine::Step(float frameSeconds) {
     Walk(lateList_, [](Component* c) {
         if (c->started_) c->LateUpdate();
     });
-    for (EngineSystem* s : systems_) s->Render();
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
     RunTasks(true);
     ProcessDestroys();
     scenes_.PerformPendingLoad();
