@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "tests/support/TestWorld.h"
 
@@ -350,6 +351,32 @@ TEST_F(InputDescriptionTest, BadBindingsAreSkippedAndBadFilesRefused) {
     }
     EXPECT_EQ(InputActions::Load("input/Missing.json"), nullptr);
     EXPECT_TRUE(log().ContainsSubstring("Could not read the input actions"));
+}
+
+}  // namespace
+
+namespace {
+
+struct FrameCounter : engine::EngineSystem {
+    int frames = 0;
+    void BeginFrame() override { ++frames; }
+};
+
+// The first sound of a run is often started by an input handler, which then creates the
+// audio system while the input system is being run.
+TEST_F(InputActionsTest, HandlersMayBringUpOtherSystems) {
+    auto& counter = engine().GetOrCreateSystem<FrameCounter>();  // runs after the input system
+    engine::audio::AudioSource* played = nullptr;
+    engine::Connection c = dash->performed.Connect([&](InputAction&) {
+        auto& audio = engine().GetOrCreateSystem<engine::audio::AudioSystem>();
+        played = Create("Dash sound")->AddComponent<engine::audio::AudioSource>();
+        played->PlayOneShot(audio.Synthesize("Whoosh", {.wave = engine::audio::Waveform::Noise, .duration = 0.2f}));
+    });
+    input().InjectKey("space", true);
+    StepFrames(2);
+    ASSERT_NE(played, nullptr);
+    EXPECT_TRUE(played->IsPlaying());
+    EXPECT_EQ(counter.frames, 2);
 }
 
 }  // namespace
