@@ -4,11 +4,13 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "game/Game.h"
 
@@ -71,6 +73,8 @@ RunOutcome RunGame(const Options& options) {
     }
 
     engine::Engine engine;
+    // The world is drawn before anything the game adds later (the UI draws over it).
+    if (!options.headless) engine.GetOrCreateSystem<engine::render::RenderSystem>();
     game::LaunchOptions launch;
     launch.headless = options.headless;
     launch.autoplay = options.autoplay;
@@ -94,10 +98,18 @@ RunOutcome RunGame(const Options& options) {
     FrameStats stats;
     long frames = 0;
     auto last = std::chrono::steady_clock::now();
+    auto stopsNow = [&] {
+        if (options.frames && frames >= *options.frames) return true;
+        if (options.seconds && engine::Time::timeAsDouble() + 1e-9 >= *options.seconds) return true;
+        return engine::RunStatus::StopRequested();
+    };
+    bool screenshotTaken = false;
+    // Without vsync (a software renderer) a window run would spin; hold it near 60 frames a second.
+    const bool capFrames = !options.headless && !engine::render::Window::VSync();
+    constexpr auto kFrameCap = std::chrono::microseconds(16667);
+    auto frameStart = std::chrono::steady_clock::now();
     for (;;) {
-        if (options.frames && frames >= *options.frames) break;
-        if (options.seconds && engine::Time::timeAsDouble() + 1e-9 >= *options.seconds) break;
-        if (engine::RunStatus::StopRequested()) break;
+        if (stopsNow()) break;
         if (!limited && options.headless) {
             // A headless run ends when the start scene is left or the hero dies.
             if (engine.Scenes().ScenesLoaded() > startLoads) break;
@@ -119,11 +131,22 @@ RunOutcome RunGame(const Options& options) {
         auto t1 = std::chrono::steady_clock::now();
         stats.ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         ++frames;
-        if (!options.headless) engine::render::Window::Present();
+        if (!options.headless) {
+            // The back buffer is only sure to hold the frame before it is presented.
+            if (!options.screenshot.empty() && stopsNow()) {
+                engine::render::Window::SaveScreenshot(options.screenshot);
+                screenshotTaken = true;
+            }
+            engine::render::Window::Present();
+            if (capFrames) {
+                std::this_thread::sleep_until(frameStart + kFrameCap);
+                frameStart = std::chrono::steady_clock::now();
+            }
+        }
     }
 
     if (!options.headless) {
-        if (!options.screenshot.empty()) engine::render::Window::SaveScreenshot(options.screenshot);
+        if (!options.screenshot.empty() && !screenshotTaken) engine::render::Window::SaveScreenshot(options.screenshot);
         engine::render::Window::Close();
     }
     engine::Prefs::Save();

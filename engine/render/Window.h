@@ -1,5 +1,9 @@
 #pragma once
-// The game window (SDL2): opening, events, presenting a frame.
+// The game window (SDL2): opening, events, fullscreen, presenting a frame.
+//
+// The RenderSystem clears and draws each frame; Present only shows it. F11 and Alt+Enter switch
+// between a window and desktop fullscreen. The renderer waits for vsync when the driver allows,
+// which caps the frame rate of a window run.
 #include <functional>
 #include <string>
 
@@ -25,7 +29,16 @@ public:
     // The SDL renderer and window, for the engine's render and UI modules (null when closed).
     static SDL_Renderer* NativeRenderer();
     static SDL_Window* NativeWindow();
-    // Writes the last presented frame as a PNG.
+
+    static bool IsFullscreen();
+    static void SetFullscreen(bool fullscreen);
+    static void ToggleFullscreen();
+    // Pixels of the drawing surface (differs from the window size on high-density screens).
+    static void OutputSize(int& width, int& height);
+    static bool VSync();
+
+    // Writes the frame drawn so far as a PNG; call it before Present (the back buffer is not
+    // kept after presenting on every driver).
     static bool SaveScreenshot(const std::string& path);
 };
 
