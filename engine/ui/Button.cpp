@@ -1,0 +1,17 @@
+#include "engine/ui/Button.h"
+
+namespace engine::ui {
+
+void Button::Press() {
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    onClick.Invoke();
+}
+
+void Button::OnPointerClick(PointerEventData& e) {
+    if (e.button != PointerButton::Left) return;
+    Press();
+}
+
+void Button::OnSubmit(BaseEventData&) { Press(); }
+
+}  // namespace engine::ui

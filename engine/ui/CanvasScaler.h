@@ -1,0 +1,30 @@
+#pragma once
+// Scales a canvas so one layout serves every screen. With ScaleWithScreenSize the layout is
+// written for referenceResolution (1920 x 1080 canvas units):
+//   Expand (default): the whole reference area stays visible; the scale follows width or
+//     height, whichever is tighter (a 16:9 monitor and a 20:9 phone in landscape both keep
+//     1080 units of height; a phone held upright keeps 1920 units of width).
+//   Shrink: the reference area fills the screen, cropping the looser axis.
+//   MatchWidthOrHeight: log-interpolates between matching width (0) and height (1).
+// ConstantPixelSize uses scaleFactor as given.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine::ui {
+
+class CanvasScaler : public Component {
+public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+    enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
+
+    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    Vec2 referenceResolution{1920, 1080};  // canvas units
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
+    float matchWidthOrHeight = 0;  // 0 = width, 1 = height (MatchWidthOrHeight only)
+    float scaleFactor = 1;         // ConstantPixelSize only
+
+    // Pixels per canvas unit for a screen of this size.
+    float ScaleFor(Vec2 screenPixels) const;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,40 @@
+#pragma once
+// A picture an Image can show: RGBA pixels kept in memory, made into a texture of the
+// current renderer on first draw (never in headless runs).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+struct SDL_Surface;
+
+namespace engine::ui {
+
+class UiSprite {
+public:
+    // Takes ownership of the surface (any format; converted to RGBA32).
+    static std::shared_ptr<UiSprite> FromSurface(SDL_Surface* surface);
+    // rgba: width * height pixels, 0xRRGGBBAA.
+    static std::shared_ptr<UiSprite> FromPixels(int width, int height, const std::uint32_t* rgba);
+    // A PNG or other image file; null (and a logged warning) when it cannot be read.
+    static std::shared_ptr<UiSprite> FromFile(const std::string& path);
+
+    ~UiSprite();
+    UiSprite(const UiSprite&) = delete;
+    UiSprite& operator=(const UiSprite&) = delete;
+
+    Vec2 Size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    SDL_Surface* Surface() const { return surface_; }
+    std::uint64_t Id() const { return id_; }
+
+private:
+    explicit UiSprite(SDL_Surface* surface);
+    SDL_Surface* surface_ = nullptr;
+    int width_ = 0, height_ = 0;
+    std::uint64_t id_ = 0;
+};
+
+}  // namespace engine::ui
