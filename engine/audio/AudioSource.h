@@ -17,7 +17,7 @@ class AudioSource : public Component {
 public:
     const AudioClip* clip = nullptr;  // the main clip, for Play
     float volume = 1;                 // 0..1
-    float pitch = 1;                  // playback speed; 2 plays an octave higher in half the time
+    float pitch = 1;                  // playback speed, taken when a sound starts; 2 = an octave up, half as long
     bool loop = false;
     bool playOnAwake = true;          // plays `clip` each time the source becomes enabled
     bool mute = false;

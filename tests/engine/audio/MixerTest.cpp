@@ -1,6 +1,7 @@
 // The mixer's exposed decibel parameters and how group gains reach a source.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -41,7 +42,7 @@ TEST_F(MixerTest, ExposedParametersAreDecibelsOfTheirOwnGroup) {
             float read = 123;
             ASSERT_TRUE(mixer().GetFloat(param, read));
             EXPECT_NEAR(read, c.storedDb, 1e-4f);
-            EXPECT_NEAR(own.EffectiveGain(), c.gain, 1e-4f);
+            EXPECT_NEAR(own.EffectiveGain(), c.gain, 1e-5f * std::max(1.0f, c.gain));  // 0 means 0, not 10^-4
             EXPECT_FLOAT_EQ(other.VolumeDb(), 0);
             EXPECT_FLOAT_EQ(mixer().Master().VolumeDb(), 0);
         }
