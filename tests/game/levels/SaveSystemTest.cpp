@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
+#include "engine/platform/Prefs.h"
+#include "game/levels/PrefsKeys.h"
+#include "game/levels/SaveData.h"
+#include "game/levels/SaveSystem.h"
+#include "tests/game/core/RunCoreTestSupport.h"
+
+namespace {
+
+using game::PlayerStatsSingleton;
+using game::SaveSystem;
+using game::SkillId;
+using runcore_test::Fingerprint;
+using runcore_test::RunCoreWorld;
+
+class SaveFile : public RunCoreWorld {
+protected:
+    std::string FileText() { return engine::files::ReadAllText(SaveSystem::SavePath()).value_or(""); }
+    void WriteFile(const std::string& text) {
+        ASSERT_TRUE(engine::files::WriteAllTextAtomically(SaveSystem::SavePath(), text));
+    }
+    // A store created at an app launch: it loads the save file if there is one.
+    PlayerStatsSingleton* Relaunch() {
+        Restart();
+        log().Clear();
+        return MakeStore();
+    }
+};
+
+TEST_F(SaveFile, HoldsTheNineKeysInOrderWithTheirTypes) {
+    PlayerStatsSingleton* s = MakeStore();
+    s->skillPoints = 1;
+    Take(*s, SkillId::MaxHealth);
+    Take(*s, SkillId::Dash);
+    s->experienceProgress = 2.5f;
+    ASSERT_TRUE(SaveSystem::Save(s));
+
+    const std::string text = FileText();
+    EXPECT_NE(text.find("\n    \"characterLevel\""), std::string::npos) << "pretty-printed";
+    const auto j = engine::json::ParseOrdered(text);
+    ASSERT_TRUE(j && j->is_object());
+    std::vector<std::string> keys;
+    for (auto it = j->begin(); it != j->end(); ++it) keys.push_back(it.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"characterLevel", "experienceProgress", "skillPoints", "currentHealth",
+                                              "dashLevel", "dashSpeed", "dashCooldown", "healthRegenPerSecond",
+                                              "upgradedSkills"}));
+    for (const char* k : {"characterLevel", "skillPoints", "currentHealth", "dashLevel"})
+        EXPECT_TRUE((*j)[k].is_number_integer()) << k;
+    for (const char* k : {"experienceProgress", "dashSpeed", "dashCooldown", "healthRegenPerSecond"})
+        EXPECT_TRUE((*j)[k].is_number_float()) << k;
+    EXPECT_EQ((*j)["upgradedSkills"], engine::OrderedJson::array({"MaxHealthSkill", "DashSkill"}));
+    EXPECT_EQ((*j)["currentHealth"], 120);
+    EXPECT_EQ((*j)["dashSpeed"], 20.0);
+    EXPECT_EQ((*j)["experienceProgress"], 2.5);
+    EXPECT_TRUE(log().ContainsSubstring("[SAVE SYSTEM] Game saved to "));
+    EXPECT_TRUE(log().Contains("[SAVE DATA] HP 120, LVL 1, EXP 2.5, SP 0, Skills: MaxHealthSkill, DashSkill"));
+}
+
+TEST_F(SaveFile, SaveLoadSaveGivesTheSameFileAndTheSameRun) {
+    {
+        PlayerStatsSingleton* s = MakeStore();
+        game::GameManager* m = MakeManager();
+        StepFrames(2);
+        m->CollectCrystal(4 + 8 + 12 + 16);  // level 5, four points
+        Take(*s, SkillId::Dash);
+        Take(*s, SkillId::HyperDash);
+        Take(*s, SkillId::MintShield);
+        Take(*s, SkillId::MaxHealth);
+        Take(*s, SkillId::HPBoost);
+        ASSERT_EQ(s->skillPoints, 1);
+        s->SetCurrentHealth(77);
+        ASSERT_TRUE(SaveSystem::Save(s));
+    }
+    const std::string first = FileText();
+
+    std::string loadedOnce;
+    for (int launch = 0; launch < 3; ++launch) {
+        PlayerStatsSingleton* s = Relaunch();
+        EXPECT_TRUE(log().ContainsSubstring("[LOADED DATA] HP: 77, Level: 5"));
+        EXPECT_EQ(s->characterLevel, 5);
+        EXPECT_EQ(s->skillPoints, 1);
+        EXPECT_EQ(s->CurrentHealth(), 77);
+        EXPECT_EQ(s->maxHealth, 140);
+        EXPECT_FLOAT_EQ(s->healthRegenPerSecond, 2);
+        EXPECT_EQ(s->dashLevel, 1);
+        for (SkillId id : {SkillId::Dash, SkillId::HyperDash, SkillId::MintShield, SkillId::MaxHealth, SkillId::HPBoost})
+            EXPECT_TRUE(s->SkillById(id)->IsUpgraded()) << game::SkillClassName(id);
+        if (launch == 0) loadedOnce = Fingerprint(*s);
+        EXPECT_EQ(Fingerprint(*s), loadedOnce) << "launch " << launch;
+        ASSERT_TRUE(SaveSystem::Save(s));
+        EXPECT_EQ(FileText(), first) << "launch " << launch;
+    }
+}
+
+TEST_F(SaveFile, LoadingTwiceIntoOneStoreChangesNothing) {
+    PlayerStatsSingleton* s = MakeStore();
+    s->skillPoints = 1;
+    Take(*s, SkillId::MaxHealth);
+    Take(*s, SkillId::Dodge);
+    Take(*s, SkillId::Dash);
+    ASSERT_TRUE(SaveSystem::Save(s));
+    ASSERT_TRUE(SaveSystem::Load(*s));
+    const std::string once = Fingerprint(*s);
+    ASSERT_TRUE(SaveSystem::Load(*s));
+    EXPECT_EQ(Fingerprint(*s), once);
+    EXPECT_EQ(s->maxHealth, 130);
+    EXPECT_FLOAT_EQ(s->dodge, 0.2f);
+}
+
+struct PartialSaveCase {
+    const char* name;
+    const char* text;
+    int level, points, health, dashLevel;
+    float dashSpeed;
+};
+
+class PartialSave : public SaveFile, public ::testing::WithParamInterface<PartialSaveCase> {};
+
+TEST_P(PartialSave, RestoresTheValuesWithNoSkills) {
+    const PartialSaveCase& c = GetParam();
+    WriteFile(c.text);
+    PlayerStatsSingleton* s = Relaunch();
+    EXPECT_EQ(s->characterLevel, c.level);
+    EXPECT_EQ(s->skillPoints, c.points);
+    EXPECT_EQ(s->CurrentHealth(), c.health);
+    EXPECT_EQ(s->dashLevel, c.dashLevel);
+    EXPECT_EQ(s->dashSpeed, c.dashSpeed);
+    for (const auto& skill : s->GetAllSkills()) EXPECT_FALSE(skill->IsUpgraded());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PartialSave,
+    ::testing::Values(
+        PartialSaveCase{"EmptyList",
+                        R"({"characterLevel": 4, "experienceProgress": 1.0, "skillPoints": 2, "currentHealth": 64,
+                            "dashLevel": 1, "dashSpeed": 20.0, "dashCooldown": 5.0, "healthRegenPerSecond": 0.0,
+                            "upgradedSkills": []})",
+                        4, 2, 64, 1, 20},
+        PartialSaveCase{"MissingList",
+                        R"({"characterLevel": 3, "skillPoints": 1, "currentHealth": 90, "dashLevel": 0})", 3, 1, 90, 0, 0},
+        PartialSaveCase{"UnknownSkillNamesAreIgnored",
+                        R"({"characterLevel": 2, "currentHealth": 50, "upgradedSkills": ["LaserEyesSkill"]})", 2, 0, 50,
+                        0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveFile, SavedHealthAboveTheRebuiltMaximumIsClamped) {
+    WriteFile(R"({"characterLevel": 3, "currentHealth": 150, "upgradedSkills": ["MaxHealthSkill"]})");
+    PlayerStatsSingleton* s = Relaunch();
+    EXPECT_EQ(s->maxHealth, 120);
+    EXPECT_EQ(s->CurrentHealth(), 120);
+}
+
+class CorruptSave : public SaveFile, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CorruptSave, StartsAFreshRunAndKeepsTheBadFileAside) {
+    const std::string bad = GetParam();
+    WriteFile(bad);
+    PlayerStatsSingleton* s = Relaunch();
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "[SAVE SYSTEM] Failed to parse save data!"));
+    EXPECT_EQ(s->characterLevel, 1);
+    EXPECT_EQ(s->CurrentHealth(), 100);
+    EXPECT_EQ(s->experienceProgress, 0);
+    for (const auto& skill : s->GetAllSkills()) EXPECT_FALSE(skill->IsUpgraded());
+
+    const auto aside = SaveSystem::SavePath().string() + ".corrupt-1";
+    EXPECT_EQ(engine::files::ReadAllText(aside).value_or("<missing>"), bad);
+    EXPECT_FALSE(SaveSystem::HasSave());
+
+    s->characterLevel = 2;
+    ASSERT_TRUE(SaveSystem::Save(s));
+    EXPECT_EQ(engine::files::ReadAllText(aside).value_or("<missing>"), bad);
+    EXPECT_EQ(Relaunch()->characterLevel, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CorruptSave,
+                         ::testing::Values("", "{", R"({"characterLevel": 5, "experienceProgress": 0.0, "skillPo)",
+                                           "[1, 2, 3]", R"({"characterLevel": "five"})",
+                                           R"({"characterLevel": 5, "upgradedSkills": "DashSkill"})",
+                                           R"({"characterLevel": 5, "upgradedSkills": [7]})"));
+
+TEST_F(SaveFile, LoadIsSkippedWhileAResetIsPendingAndWithoutAFile) {
+    PlayerStatsSingleton* s = MakeStore();
+    log().Clear();
+    EXPECT_FALSE(SaveSystem::Load(*s));
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "[SAVE SYSTEM] No save file found."));
+    ASSERT_TRUE(SaveSystem::Save(s));
+    engine::Prefs::SetInt(game::keys::ShouldResetStats, 1);
+    EXPECT_FALSE(SaveSystem::Load(*s));
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "[SAVE SYSTEM] Load skipped due to pending stat reset."));
+    SaveSystem::DeleteSave();
+    EXPECT_FALSE(SaveSystem::HasSave());
+    EXPECT_TRUE(log().Contains("[SAVE SYSTEM] Save file deleted."));
+}
+
+TEST_F(SaveFile, AnInvalidStoreIsNotSavedAndAFailedWriteIsNotReportedAsSaved) {
+    EXPECT_FALSE(SaveSystem::Save(nullptr));
+    PlayerStatsSingleton* s = MakeStore();
+    s->maxHealth = 0;
+    EXPECT_FALSE(SaveSystem::Save(s));
+    EXPECT_EQ(log().Count("[SAVE SYSTEM] Player is not valid, save skipped."), 2);
+    EXPECT_FALSE(SaveSystem::HasSave());
+
+    s->maxHealth = 100;
+    ASSERT_TRUE(SaveSystem::Save(s));
+    const std::string good = FileText();
+    s->characterLevel = 9;
+    log().Clear();
+    engine::files::InjectWriteFaultForTests(10);
+    EXPECT_FALSE(SaveSystem::Save(s));
+    EXPECT_FALSE(log().ContainsSubstring("[SAVE SYSTEM] Game saved to "));
+    EXPECT_EQ(FileText(), good);
+}
+
+}  // namespace
