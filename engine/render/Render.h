@@ -27,6 +27,7 @@
 #include "engine/render/DebugDraw.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/OffscreenTarget.h"
 #include "engine/render/Paint.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PixelCanvas.h"
