@@ -1,0 +1,122 @@
+#pragma once
+// A 2D physics body on a scene object. Colliders on the object and its children attach to it;
+// the physics step moves it and writes its pose back into the Transform, and moving the
+// Transform by code moves the body at the next step (or the next query).
+//
+// Angles are degrees, positions world units, velocities world units per second, mass kg.
+// Without gravity "mass" matters for impulses and pushing: an impulse of J changes the
+// velocity by J / mass.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+class b2Body;
+
+namespace engine {
+
+class PhysicsWorld;
+class PhysicsObjectLink;
+
+enum class BodyType2D { Dynamic, Kinematic, Static };
+enum class ForceMode2D { Force, Impulse };
+enum class Interpolation2D { None, Interpolate };
+
+class Body2D : public Component {
+public:
+    Body2D() = default;
+    explicit Body2D(BodyType2D type) : type_(type) {}
+
+    BodyType2D BodyType() const { return type_; }
+    void SetBodyType(BodyType2D type);
+
+    Vec2 Velocity() const;
+    void SetVelocity(Vec2 velocity);
+    float AngularVelocity() const;  // degrees per second, counter-clockwise
+    void SetAngularVelocity(float degreesPerSecond);
+
+    // Force mode: applied over the next step (N). Impulse mode: changes velocity at once (N·s).
+    // Only dynamic bodies respond.
+    void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
+    void AddImpulse(Vec2 impulse) { AddForce(impulse, ForceMode2D::Impulse); }
+    void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);  // N·m or N·m·s
+
+    // Moves the body to the point during the next step, colliding on the way (kinematic-style
+    // motion; the velocity is restored afterwards). The last call before the step wins.
+    void MovePosition(Vec2 position);
+    void MoveRotation(float degrees);
+
+    // The body's own pose (the Transform shows the same after each step).
+    Vec2 Position() const;
+    float Rotation() const;
+    // Teleports the body and its Transform at once.
+    void SetPosition(Vec2 position);
+    void SetRotation(float degrees);
+
+    float Mass() const { return mass_; }
+    void SetMass(float kg);
+    float LinearDrag() const { return linearDrag_; }  // per second: velocity *= 1/(1 + dt*drag)
+    void SetLinearDrag(float drag);
+    float AngularDrag() const { return angularDrag_; }
+    void SetAngularDrag(float drag);
+    bool FreezeRotation() const { return freezeRotation_; }
+    void SetFreezeRotation(bool freeze);
+    // Swept collision against other moving bodies too (for fast bullets and the hero).
+    bool ContinuousCollision() const { return continuous_; }
+    void SetContinuousCollision(bool on);
+    // A body that is not simulated has no contacts and is invisible to queries.
+    bool Simulated() const { return simulated_; }
+    void SetSimulated(bool on);
+
+    bool IsAwake() const;
+    void WakeUp();
+    void Sleep();
+
+    // Rendering: with Interpolate, where the body is between its last two steps at the
+    // current frame's point in the fixed-step cycle (one step behind, but smooth). Without,
+    // the current pose.
+    Interpolation2D Interpolation() const { return interpolation_; }
+    void SetInterpolation(Interpolation2D mode) { interpolation_ = mode; }
+    Vec2 InterpolatedPosition() const;
+    float InterpolatedRotation() const;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class PhysicsWorld;
+    friend class Collider2D;
+
+    b2Body* EnsureBody();
+    void ApplyMass();
+    void RefreshEnabled();
+    void ResetInterpolation();
+
+    BodyType2D type_ = BodyType2D::Dynamic;
+    Vec2 velocity_{};
+    float angularVelocity_ = 0;
+    float mass_ = 1;
+    float linearDrag_ = 0;
+    float angularDrag_ = 0.05f;
+    bool freezeRotation_ = false;
+    bool continuous_ = false;
+    bool simulated_ = true;
+    Interpolation2D interpolation_ = Interpolation2D::None;
+
+    b2Body* body_ = nullptr;
+    PhysicsWorld* world_ = nullptr;
+    PhysicsObjectLink* link_ = nullptr;
+    int moverSlot_ = -1;
+    bool wasAwake_ = true;
+    // MovePosition / MoveRotation waiting for the next step.
+    bool movePending_ = false, rotatePending_ = false;
+    Vec2 moveTarget_{};
+    float rotateTarget_ = 0;
+    Vec2 savedVelocity_{};
+    float savedAngularVelocity_ = 0;
+    // The last two stepped poses, for interpolation.
+    Vec2 previousPosition_{}, currentPosition_{};
+    float previousRotation_ = 0, currentRotation_ = 0;
+};
+
+}  // namespace engine
