@@ -100,7 +100,7 @@ void GameManager::SetCounters(int crystalCount, int maxCrystalCount, int current
     currentLevel_ = currentLevel;
 }
 
-void GameManager::SetUIReferences(HudSlider* slider, HudLabel* text) {
+void GameManager::SetUIReferences(engine::ui::Slider* slider, engine::ui::Text* text) {
     crystalSlider = slider;
     levelText = text;
     UpdateCrystalSlider();
@@ -123,16 +123,16 @@ void GameManager::ConnectLevelUpMenu() {
 }
 
 void GameManager::UpdateCrystalSlider() {
-    HudSlider* slider = crystalSlider.Get();
+    engine::ui::Slider* slider = crystalSlider.Get();
     if (!slider) return;
-    slider->maxValue = static_cast<float>(maxCrystalCount_);
-    slider->value = static_cast<float>(std::clamp(crystalCount_, 0, std::max(0, maxCrystalCount_)));
+    slider->SetMaxValue(static_cast<float>(maxCrystalCount_));
+    slider->SetValue(static_cast<float>(std::clamp(crystalCount_, 0, std::max(0, maxCrystalCount_))));
 }
 
 void GameManager::UpdateLevelText() {
-    HudLabel* label = levelText.Get();
+    engine::ui::Text* label = levelText.Get();
     if (!label) return;
-    label->text = "LVL " + std::to_string(currentLevel_);
+    label->SetText("LVL " + std::to_string(currentLevel_));
 }
 
 void GameManager::PlayerDied() {

@@ -11,8 +11,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/core/HudLabel.h"
-#include "game/core/HudSlider.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ public:
     void SetCounters(int crystalCount, int maxCrystalCount, int currentLevel);
 
     // The scene's experience bar and level label; both are refreshed at once.
-    void SetUIReferences(HudSlider* slider, HudLabel* text);
+    void SetUIReferences(engine::ui::Slider* slider, engine::ui::Text* text);
     // The level-up menu (any component with a "ShowMenu" operation). Its ShowMenu runs on
     // every level-up; a menu set again is not added twice.
     void SetLevelUpMenu(engine::Component* menu);
@@ -53,8 +53,8 @@ public:
     void LoadNextLevelFromStoryMap() { LoadNextLevel(); }
     void LoadStoryMap();
 
-    engine::Ref<HudSlider> crystalSlider;
-    engine::Ref<HudLabel> levelText;
+    engine::Ref<engine::ui::Slider> crystalSlider;  // the experience bar
+    engine::Ref<engine::ui::Text> levelText;         // the HUD level label
     engine::Ref<engine::Component> levelUpMenu;
 
     engine::Event<> onLevelUp;              // once per level gained

@@ -3,8 +3,8 @@
 // crystal manager on the first frame.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/core/HudLabel.h"
-#include "game/core/HudSlider.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -12,8 +12,8 @@ class GameUIInitializer : public engine::Component {
 public:
     void Start() override;
 
-    engine::Ref<HudSlider> crystalSlider;
-    engine::Ref<HudLabel> levelText;
+    engine::Ref<engine::ui::Slider> crystalSlider;
+    engine::Ref<engine::ui::Text> levelText;
 };
 
 }  // namespace game

@@ -19,9 +19,9 @@ void LevelDisplay::Start() {
 
 void LevelDisplay::Refresh() {
     const PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance();
-    HudLabel* label = levelText.Get();
+    engine::ui::Text* label = levelText.Get();
     if (!stats || !label) return;
-    label->text = "LVL " + std::to_string(stats->characterLevel);
+    label->SetText("LVL " + std::to_string(stats->characterLevel));
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/core/HudLabel.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ public:
 
     void Refresh();
 
-    engine::Ref<HudLabel> levelText;
+    engine::Ref<engine::ui::Text> levelText;
 
 private:
     engine::Connection crystalConnection_;

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/platform/Prefs.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/levels/PrefsKeys.h"
 #include "tests/game/core/RunCoreTestSupport.h"
 
@@ -88,34 +90,41 @@ TEST_F(CrystalManager, StartupWaitsForTheStatsStoreThenTakesItsLevel) {
     EXPECT_EQ(s->experienceProgress, 0);
 }
 
-TEST_F(CrystalManager, HudHooksShowTheBarAndLevel) {
+TEST_F(CrystalManager, HudShowsTheBarAndTheLevel) {
     PlayerStatsSingleton* s = MakeStore();
     GameManager* m = MakeManager();
-    engine::SceneObject* hud = Create("HUD");
-    auto* bar = hud->AddComponent<game::HudSlider>();
-    auto* label = hud->AddComponent<game::HudLabel>();
-    auto* init = hud->AddComponent<game::GameUIInitializer>();
+    auto* bar = Create("ExperienceBar")->AddComponent<engine::ui::Slider>();
+    auto* label = Create("LevelText")->AddComponent<engine::ui::Text>();
+    auto* init = Create("HUD")->AddComponent<game::GameUIInitializer>();
     init->crystalSlider = bar;
     init->levelText = label;
+    auto* label2 = Create("SecondLevelText")->AddComponent<engine::ui::Text>();
     auto* display = Create("Display")->AddComponent<game::LevelDisplay>();
-    auto* label2 = display->Object().AddComponent<game::HudLabel>();
     display->levelText = label2;
     StepFrames(2);
-    EXPECT_EQ(label->text, "LVL 1");
-    EXPECT_EQ(bar->maxValue, 4);
-    EXPECT_EQ(label2->text, "LVL 1");
+    EXPECT_EQ(label->GetText(), "LVL 1");
+    EXPECT_EQ(bar->MaxValue(), 4);
+    EXPECT_EQ(label2->GetText(), "LVL 1");
 
     m->CollectCrystal(7);  // level 2, 3 of 8
-    EXPECT_EQ(label->text, "LVL 2");
-    EXPECT_EQ(bar->maxValue, 8);
-    EXPECT_EQ(bar->value, 3);
-    EXPECT_EQ(label2->text, "LVL 2");
+    EXPECT_EQ(label->GetText(), "LVL 2");
+    EXPECT_EQ(bar->MaxValue(), 8);
+    EXPECT_EQ(bar->Value(), 3);
+    EXPECT_EQ(label2->GetText(), "LVL 2");
     EXPECT_EQ(s->characterLevel, 2);
 
     // The bar never shows more than its maximum, e.g. after a threshold lowered by a restore.
     m->SetCounters(9, 6, 2);
     m->UpdateCrystalSlider();
-    EXPECT_EQ(bar->value, 6);
+    EXPECT_EQ(bar->Value(), 6);
+
+    // A level scene closes: its HUD goes, the manager stays and simply skips the bar.
+    engine::Destroy(&bar->Object());
+    engine::Destroy(&label->Object());
+    StepFrames(1);
+    m->CollectCrystal(1);  // 9 + 1 of 6: level 3 with 4 left
+    EXPECT_EQ(m->GetCurrentLevel(), 3);
+    EXPECT_EQ(m->GetCrystalCount(), 4);
 }
 
 TEST_F(CrystalManager, HudPiecesReportAMissingManager) {
