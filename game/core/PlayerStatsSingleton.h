@@ -160,10 +160,14 @@ public:
 
     // ---- Registry and run counters
     void InitializeSkills();
-    // The run reset: see the field comments for what it writes. It leaves maxHealth, dodge
-    // and the dash values, so skill bonuses taken before it stay; callers follow it with
-    // InitializeSkills().
+    // The run reset: points, level 1, health 100, base speeds and multipliers, collect radius
+    // level 2, no kills, and an empty registry. It leaves maxHealth, dodge, canDash and the
+    // dash and acceleration-time values, so bonuses of skills taken before it stay there;
+    // callers follow it with InitializeSkills().
     void ResetStats();
+    // The registry. InitializeSkills and the run reset replace it and free the old skill
+    // objects (a quick session's start and end, a load), so read it again afterwards rather
+    // than keeping pointers into it.
     const std::vector<std::unique_ptr<Skill>>& GetAllSkills() const { return skills; }
     // The first registry entry of class T (or derived from it), or null.
     template <typename T>
