@@ -10,6 +10,8 @@
 #include "engine/core/Core.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "game/Game.h"
@@ -75,6 +77,10 @@ RunOutcome RunGame(const Options& options) {
     engine::Engine engine;
     // The world is drawn before anything the game adds later (the UI draws over it).
     if (!options.headless) engine.GetOrCreateSystem<engine::render::RenderSystem>();
+    // Input and audio come up at start-up; in a window they attach to it and open the sound
+    // device (or warn once and stay silent), headless they run their silent twins.
+    engine.GetOrCreateSystem<engine::input::InputSystem>();
+    engine.GetOrCreateSystem<engine::audio::AudioSystem>();
     game::LaunchOptions launch;
     launch.headless = options.headless;
     launch.autoplay = options.autoplay;

@@ -128,3 +128,7 @@ private:
 using Behaviour = Component;
 
 }  // namespace engine
+
+// The lookup templates above are defined with SceneObject; include it so that every user of
+// Component can call them.
+#include "engine/core/SceneObject.h"
