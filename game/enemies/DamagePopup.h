@@ -1,0 +1,30 @@
+#pragma once
+// A floating damage number: rises, fades and removes itself. The enemy that was hit creates
+// it from its damage popup template and tells it the amount.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine::render {
+class SpriteRenderer;
+}
+
+namespace game {
+
+class DamagePopup : public engine::Component {
+public:
+    float lifetime = 0.6f;   // seconds of game time
+    float riseSpeed = 1.2f;  // world units per second
+
+    void SetAmount(int amount);
+    int Amount() const { return amount_; }
+
+    void Awake() override;
+    void Update() override;
+
+private:
+    engine::Ref<engine::render::SpriteRenderer> renderer_;
+    float age_ = 0;
+    int amount_ = 0;
+};
+
+}  // namespace game
