@@ -8,7 +8,9 @@ namespace engine::ui {
 float CanvasScaler::ScaleFor(Vec2 screen) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize || referenceResolution.x <= 0 || referenceResolution.y <= 0)
         return scaleFactor > 0 ? scaleFactor : 1.0f;
-    float sx = screen.x / referenceResolution.x, sy = screen.y / referenceResolution.y;
+    Vec2 ref = referenceResolution;
+    if (rotateReferenceForPortrait && (screen.y > screen.x) != (ref.y > ref.x)) ref = {ref.y, ref.x};
+    float sx = screen.x / ref.x, sy = screen.y / ref.y;
     switch (screenMatchMode) {
         case ScreenMatchMode::Expand: return std::min(sx, sy);
         case ScreenMatchMode::Shrink: return std::max(sx, sy);

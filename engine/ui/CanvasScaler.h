@@ -6,6 +6,8 @@
 //     1080 units of height; a phone held upright keeps 1920 units of width).
 //   Shrink: the reference area fills the screen, cropping the looser axis.
 //   MatchWidthOrHeight: log-interpolates between matching width (0) and height (1).
+// On a screen taller than wide the reference is turned upright first (1080 x 1920), unless
+// rotateReferenceForPortrait is off, so a phone held upright shows text at a readable size.
 // ConstantPixelSize uses scaleFactor as given.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -22,6 +24,7 @@ public:
     ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
     float matchWidthOrHeight = 0;  // 0 = width, 1 = height (MatchWidthOrHeight only)
     float scaleFactor = 1;         // ConstantPixelSize only
+    bool rotateReferenceForPortrait = true;
 
     // Pixels per canvas unit for a screen of this size.
     float ScaleFor(Vec2 screenPixels) const;

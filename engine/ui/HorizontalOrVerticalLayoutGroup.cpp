@@ -20,7 +20,7 @@ ChildSizes SizesOf(const RectTransform& c, int axis, bool control, bool expand) 
         s.preferred = std::max(c.layoutPreferred[axis], s.min);
         s.flexible = c.layoutFlexible[axis];
     } else {
-        s.min = s.preferred = AxisOf(c.sizeDelta, axis);
+        s.min = s.preferred = c.layoutDriven[axis] ? c.authoredSize[axis] : AxisOf(c.sizeDelta, axis);
         s.flexible = 0;
     }
     if (expand) s.flexible = std::max(s.flexible, 1.0f);
@@ -102,7 +102,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(RectTransform& self, int axis, f
         if (control) {
             SetChildAlongAxis(c, axis, pos, slot);
         } else {
-            float own = AxisOf(c.sizeDelta, axis);
+            float own = s.preferred;
             SetChildAlongAxis(c, axis, pos + (slot - own) * align, own);
         }
         pos += slot + spacing;

@@ -7,6 +7,10 @@ namespace engine::ui {
 using detail::AxisOf;
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position, float size) {
+    if (!child.layoutDriven[axis]) {
+        child.layoutDriven[axis] = true;
+        child.authoredSize[axis] = AxisOf(child.sizeDelta, axis);
+    }
     AxisOf(child.anchorMin, axis) = 0;
     AxisOf(child.anchorMax, axis) = 0;
     AxisOf(child.sizeDelta, axis) = size;

@@ -42,9 +42,10 @@ void CalculateInputs(RectTransform& rt, int axis, float width) {
     } else if (auto* img = Enabled<Image>(o); img && img->sprite) {
         pf = AxisOf(img->sprite->Size(), axis);
     } else {
-        // An element with nothing to measure keeps the size it was given.
+        // An element with nothing to measure prefers the size it was given (and may shrink).
         bool fixed = AxisOf(rt.anchorMin, axis) == AxisOf(rt.anchorMax, axis);
-        mn = pf = fixed ? AxisOf(rt.sizeDelta, axis) : 0;
+        float own = rt.layoutDriven[axis] ? rt.authoredSize[axis] : AxisOf(rt.sizeDelta, axis);
+        pf = fixed ? own : 0;
     }
     if (auto* le = Enabled<LayoutElement>(o)) {
         float lmin = axis == 0 ? le->minWidth : le->minHeight;

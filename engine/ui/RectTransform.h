@@ -56,6 +56,10 @@ public:
 
     // Written by the layout pass: this element's layout inputs per axis (canvas units).
     float layoutMin[2]{}, layoutPreferred[2]{}, layoutFlexible[2]{};
+    // Once a layout group sizes this element, the size it had before (what its author gave
+    // it) stays its preferred size, so a group's stretching never feeds back into itself.
+    bool layoutDriven[2]{};
+    float authoredSize[2]{};
 
     // The placement of this element in canvas space: world = origin + scale * local, where
     // local is relative to the pivot. Computed from the parent's placement.

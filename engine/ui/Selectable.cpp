@@ -60,6 +60,7 @@ void Selectable::ApplyTransition() {
         if (tintOutline)
             if (auto* img = dynamic_cast<Image*>(g)) img->outlineTint = outlineColors.For(s);
     }
+    if (Graphic* label = labelGraphic.Get()) label->tint = labelColors.For(s);
 }
 
 void Selectable::Select() {

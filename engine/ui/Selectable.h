@@ -37,6 +37,12 @@ public:
         Color disabled{0.78f, 0.78f, 0.78f, 0.5f};
         Color For(SelectionState s) const;
     };
+    static ColorBlock LabelDefaults() {
+        ColorBlock b;
+        b.highlighted = b.pressed = b.selected = Color::White();
+        b.disabled = {0.62f, 0.63f, 0.66f, 0.8f};
+        return b;
+    }
     struct Navigation {
         enum class Mode { None, Horizontal, Vertical, Automatic, Explicit };
         Mode mode = Mode::Automatic;
@@ -49,6 +55,9 @@ public:
     // Optional second tint for the target's outline (an amber ring on the selected control).
     bool tintOutline = false;
     ColorBlock outlineColors;
+    // Optional third tint, for the control's label (dimmed while disabled).
+    Ref<Graphic> labelGraphic;
+    ColorBlock labelColors = LabelDefaults();
     Navigation navigation;
 
     bool Interactable() const { return interactable_; }

@@ -9,7 +9,7 @@ namespace engine::ui {
 float Slider::ClampValue(float v) const {
     float lo = std::min(min_, max_), hi = std::max(min_, max_);
     v = math::Clamp(v, lo, hi);
-    if (whole_) v = std::round(v);
+    if (whole_) v = std::nearbyint(v);  // halves to the even neighbour
     return v;
 }
 

@@ -113,6 +113,7 @@ Button* MakeButton(SceneObject& parent, std::string_view label, const UiTheme& t
     text->bold = true;
     text->bestFit = true;
     text->minFontSize = t.labelSize * 0.6f;
+    b->labelGraphic = text;
     return b;
 }
 
@@ -179,6 +180,7 @@ Toggle* MakeToggle(SceneObject& parent, std::string_view label, const UiTheme& t
     tg->targetGraphic = box;
     StyleSelectable(*tg, t);
     tg->graphic = check;
+    tg->labelGraphic = text;
     tg->SetIsOnWithoutNotify(false);
     return tg;
 }
@@ -199,6 +201,7 @@ Dropdown* MakeDropdown(SceneObject& parent, const std::vector<std::string>& opti
     StyleSelectable(*d, t);
     d->theme = t;
     d->captionText = caption;
+    d->labelGraphic = caption;
     d->AddOptions(options);
     return d;
 }

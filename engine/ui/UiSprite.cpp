@@ -6,6 +6,8 @@
 #include <atomic>
 
 #include "engine/core/Log.h"
+#include "engine/render/PixelCanvas.h"
+#include "engine/render/Sprite.h"
 
 namespace engine::ui {
 namespace {
@@ -49,6 +51,22 @@ std::shared_ptr<UiSprite> UiSprite::FromPixels(int width, int height, const std:
         }
     }
     return std::shared_ptr<UiSprite>(new UiSprite(s));
+}
+
+std::shared_ptr<UiSprite> UiSprite::FromRgbaBytes(int width, int height, const std::uint8_t* rgba) {
+    if (width <= 0 || height <= 0 || !rgba) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    for (int y = 0; y < height; ++y)
+        SDL_memcpy(static_cast<std::uint8_t*>(s->pixels) + y * s->pitch, rgba + static_cast<size_t>(y) * width * 4,
+                   static_cast<size_t>(width) * 4);
+    return std::shared_ptr<UiSprite>(new UiSprite(s));
+}
+
+std::shared_ptr<UiSprite> UiSprite::FromRenderSprite(const render::Sprite& sprite) {
+    const render::PixelCanvas* pixels = sprite.Pixels();
+    if (!pixels || pixels->Pixels().empty()) return nullptr;
+    return FromRgbaBytes(pixels->Width(), pixels->Height(), pixels->Pixels().data());
 }
 
 std::shared_ptr<UiSprite> UiSprite::FromFile(const std::string& path) {

@@ -9,6 +9,10 @@
 
 struct SDL_Surface;
 
+namespace engine::render {
+class Sprite;
+}
+
 namespace engine::ui {
 
 class UiSprite {
@@ -17,6 +21,11 @@ public:
     static std::shared_ptr<UiSprite> FromSurface(SDL_Surface* surface);
     // rgba: width * height pixels, 0xRRGGBBAA.
     static std::shared_ptr<UiSprite> FromPixels(int width, int height, const std::uint32_t* rgba);
+    // rgba: width * height pixels of four bytes, R G B A, rows top to bottom.
+    static std::shared_ptr<UiSprite> FromRgbaBytes(int width, int height, const std::uint8_t* rgba);
+    // A copy of a world sprite's pixels (skill icons, character pictures). Make it once and
+    // keep it; each call copies the picture.
+    static std::shared_ptr<UiSprite> FromRenderSprite(const render::Sprite& sprite);
     // A PNG or other image file; null (and a logged warning) when it cannot be read.
     static std::shared_ptr<UiSprite> FromFile(const std::string& path);
 
