@@ -33,7 +33,9 @@ void Image::Draw(UiPainter& painter, const DrawContext& ctx) {
 
     if (type == Type::Filled && fillAmount_ <= 0) return;
     if (type == Type::Filled && fillMethod == FillMethod::Radial360 && fillAmount_ < 1) {
-        painter.FillRadial(r, fillAmount_, fillOrigin, fillClockwise, c, sprite.get(), src);
+        // A solid disc (corners rounded to half its size) sweeps along its rim.
+        bool disc = !sprite && cornerRadius * ctx.scaleFactor >= std::min(r.w, r.h) * 0.5f - 0.5f;
+        painter.FillRadial(r, fillAmount_, fillOrigin, fillClockwise, c, sprite.get(), src, disc);
         return;
     }
     if (type == Type::Filled && fillAmount_ < 1) {

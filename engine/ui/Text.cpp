@@ -19,12 +19,11 @@ void Text::ReleaseTexture() {
 }
 
 FontLibrary::Block Text::Measure(int pixelSize, int wrapWidth) {
-    MeasureKey key{text_, pixelSize, bold, wrapWidth};
-    if (key == measuredKey_) return measured_;
+    if (measuredKey_.Matches(text_, pixelSize, bold, wrapWidth)) return measured_;
     UiSystem* sys = System() ? System() : UiSystem::Current();
     if (!sys) return {};
     measured_ = sys->Fonts().BreakLines(bold, pixelSize, text_, wrapWidth, lines_);
-    measuredKey_ = std::move(key);
+    measuredKey_ = {text_, pixelSize, bold, wrapWidth};
     return measured_;
 }
 
@@ -48,9 +47,10 @@ void Text::Draw(UiPainter& painter, const DrawContext& ctx) {
     int px = std::max(1, static_cast<int>(std::lround(fontSize * ctx.scaleFactor)));
     int wrapPx = wrap ? std::max(1, static_cast<int>(std::floor(r.w))) : 0;
 
-    MeasureKey want{text_, px, bold, wrapPx};
-    bool fresh = textureSlot_ >= 0 && textureEpoch_ == painter.Epoch() && drawnKey_ == want && drawnAlignment_ == alignment;
+    bool fresh = textureSlot_ >= 0 && textureEpoch_ == painter.Epoch() && drawnKey_.Matches(text_, px, bold, wrapPx) &&
+                 drawnAlignment_ == alignment;
     if (!fresh) {
+        const int wantPx = px;
         int minPx = std::max(1, static_cast<int>(std::lround(minFontSize * ctx.scaleFactor)));
         FontLibrary::Block block = Measure(px, wrapPx);
         while (bestFit && px > minPx && (block.height > r.h + 0.5f || block.width > r.w + 0.5f)) {
@@ -83,7 +83,7 @@ void Text::Draw(UiPainter& painter, const DrawContext& ctx) {
         textureEpoch_ = painter.Epoch();
         textureW_ = w;
         textureH_ = h;
-        drawnKey_ = std::move(want);
+        drawnKey_ = {text_, wantPx, bold, wrapPx};
         drawnAlignment_ = alignment;
         renderedPixelSize_ = px;
     }

@@ -48,6 +48,10 @@ private:
         bool bold = false;
         int wrapWidth = -1;
         bool operator==(const MeasureKey&) const = default;
+        // Compared in place, so the steady frame copies no string.
+        bool Matches(const std::string& t, int px, bool b, int wrap) const {
+            return pixelSize == px && bold == b && wrapWidth == wrap && text == t;
+        }
     };
     FontLibrary::Block Measure(int pixelSize, int wrapWidth);
     void ReleaseTexture();

@@ -178,7 +178,8 @@ void UiPainter::DrawSprite(const UiSprite& sprite, Rect src, Rect dst, Color c) 
     SDL_RenderCopyF(renderer_, t, &s, &d);
 }
 
-void UiPainter::FillRadial(Rect r, float amount, int origin, bool clockwise, Color c, const UiSprite* sprite, Rect src) {
+void UiPainter::FillRadial(Rect r, float amount, int origin, bool clockwise, Color c, const UiSprite* sprite, Rect src,
+                           bool elliptical) {
     if (!renderer_ || c.a <= 0 || amount <= 0 || r.w <= 0 || r.h <= 0) return;
     SDL_Texture* tex = sprite ? SpriteTexture(*sprite) : nullptr;
     // origin 0 = bottom, 1 = right, 2 = top, 3 = left; angle 0 points up.
@@ -199,8 +200,12 @@ void UiPainter::FillRadial(Rect r, float amount, int origin, bool clockwise, Col
         return v;
     };
     verts.push_back(vertex(r.Center()));
-    for (int i = 0; i <= steps; ++i)
-        verts.push_back(vertex(RayToEdge(r, start + sweep * static_cast<float>(i) / static_cast<float>(steps))));
+    for (int i = 0; i <= steps; ++i) {
+        float a = start + sweep * static_cast<float>(i) / static_cast<float>(steps);
+        Vec2 edge = elliptical ? Vec2{r.Center().x + std::sin(a) * r.w * 0.5f, r.Center().y - std::cos(a) * r.h * 0.5f}
+                               : RayToEdge(r, a);
+        verts.push_back(vertex(edge));
+    }
     scratchIndices_.clear();
     for (int i = 1; i <= steps; ++i) {
         scratchIndices_.push_back(0);

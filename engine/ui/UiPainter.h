@@ -37,8 +37,10 @@ public:
     void FillRect(Rect r, Color c);
     void FillRoundedRect(Rect r, float radius, Color c);
     void DrawSprite(const UiSprite& sprite, Rect src, Rect dst, Color c);
-    // A radial sweep of the rectangle, solid or textured with part src of the sprite.
-    void FillRadial(Rect r, float amount, int origin, bool clockwise, Color c, const UiSprite* sprite, Rect src);
+    // A radial sweep of the rectangle (or of the ellipse inside it), solid or textured with
+    // part src of the sprite.
+    void FillRadial(Rect r, float amount, int origin, bool clockwise, Color c, const UiSprite* sprite, Rect src,
+                    bool elliptical = false);
 
     // Textures made by graphics (text). A slot is valid while Epoch() is unchanged.
     int StoreTexture(SDL_Surface* surface);  // -1 when no renderer or on failure

@@ -140,5 +140,59 @@ TEST_F(SamplePanelTest, RendersCleanlyOnAMonitorAndAnUprightPhone) {
     }
 }
 
+TEST_F(SamplePanelTest, RendersTheOtherControlsWithAnOpenDropdown) {
+    const ui::UiTheme& t = ui::UiTheme::Default();
+    ui::OffscreenTarget target(System(), 1920, 1080);
+    ASSERT_TRUE(target.Valid());
+    ui::Image* backdrop = ui::MakeImage(Root(), "Backdrop", Color{0.07f, 0.09f, 0.12f, 1});
+    backdrop->GetComponent<ui::RectTransform>()->StretchToParent();
+
+    ui::ScrollView* scroll = ui::MakeScrollView(Root());
+    scroll->GetComponent<ui::RectTransform>()->Place({0, 0}, {120, 120}, {640, 600});
+    for (int i = 1; i <= 12; ++i) ui::MakeButton(scroll->content->Object(), "Навык " + std::to_string(i));
+
+    ui::Toggle* toggle = ui::MakeToggle(Root(), "Вибрация");
+    toggle->GetComponent<ui::RectTransform>()->Place({0, 0}, {900, 120}, {560, 112});
+    toggle->SetIsOnWithoutNotify(true);
+
+    // A cooldown dial: a dark disc under an amber sweep of 30 %.
+    ui::Image* dial = At(Root(), "Dial", {900, 300, 200, 200});
+    dial->color = t.control;
+    dial->cornerRadius = 100;
+    ui::Image* sweep = At(Root(), "Sweep", {900, 300, 200, 200});
+    sweep->color = t.accent;
+    sweep->cornerRadius = 100;
+    sweep->type = ui::Image::Type::Filled;
+    sweep->fillMethod = ui::Image::FillMethod::Radial360;
+    sweep->fillOrigin = 2;
+    sweep->SetFillAmount(0.3f);
+    ui::Image* bar = At(Root(), "HealthBar", {900, 560, 300, 48});
+    bar->color = Color{0.85f, 0.2f, 0.25f, 1};
+    bar->cornerRadius = 24;
+    bar->type = ui::Image::Type::Filled;
+    bar->SetFillAmount(0.6f);
+
+    ui::Dropdown* dropdown = ui::MakeDropdown(Root(), {"English", "Русский", "Deutsch", "Français", "Español"});
+    dropdown->GetComponent<ui::RectTransform>()->Place({0, 0}, {1260, 900}, {560, 112});
+    StepFrames(1);
+    dropdown->Show();
+    ASSERT_TRUE(dropdown->IsExpanded());
+    Navigate(ui::MoveDirection::Down);
+    target.DrawFrame(Color::Black());
+    ASSERT_TRUE(target.SavePng((OutputDir() / "ui_sample_controls_1920x1080.png").string()));
+
+    // Too near the bottom to open downwards, the list opens above; the sweep fills the dial's
+    // upper right, not its left; the bar fills from the left.
+    ui::Rect item = dropdown->ItemButtons()[1]->GetComponent<ui::RectTransform>()->ScreenRect();
+    EXPECT_LT(item.yMax(), 900.0f) << "the list opens above the dropdown";
+    EXPECT_TRUE(Near(target.ReadPixel(static_cast<int>(item.Center().x), static_cast<int>(item.y + 1)), t.accent, 40))
+        << "the focused option wears the amber ring";
+    EXPECT_TRUE(Near(target.ReadPixel(1040, 340), t.accent));
+    EXPECT_TRUE(Near(target.ReadPixel(960, 400), t.control));
+    EXPECT_FALSE(Near(target.ReadPixel(1095, 305), t.accent)) << "the sweep keeps inside the disc";
+    EXPECT_TRUE(Near(target.ReadPixel(900 + 90, 584), bar->color));
+    EXPECT_FALSE(Near(target.ReadPixel(900 + 250, 584), bar->color));
+}
+
 }  // namespace
 }  // namespace ui_test
