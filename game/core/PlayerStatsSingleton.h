@@ -213,7 +213,8 @@ public:
     float runSpeed = 5;               // world units per second
     float runSpeedIncrement = 1;
     int collectRadiusLevel = 1;  // the run reset writes 2
-    float collectRadiusIncrement = 1;
+    float collectRadiusIncrement = 1;  // crystal attraction radius gained per collect-radius level
+    float collectSpeedIncrement = 5;   // crystal flight speed gained per level, world units per second
     float damageMultiplier = 1;
     float criticalDamageMultiplier = 2;
     int criticalHitChance = 3;  // one in N
