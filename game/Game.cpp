@@ -1,8 +1,10 @@
 #include "game/Game.h"
 
 #include "engine/platform/Prefs.h"
+#include "game/autoplay/AutoplayPlayer.h"
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/levels/PrefsKeys.h"
+#include "game/player/HeroTemplate.h"
 #include "game/scenes/BuildList.h"
 
 namespace game {
@@ -16,6 +18,8 @@ void SetLaunch(const LaunchOptions& options) { gLaunch = options; }
 void InstallGame(engine::Engine& engine, const LaunchOptions& options) {
     SetLaunch(options);
     scenes::RegisterBuildList(engine.Scenes());
+    RegisterHeroTemplates();
+    if (options.autoplay) engine.GetOrCreateSystem<autoplay::AutoplayPlayer>();
 }
 
 void FillRunSummary(engine::OrderedJson& summary) {

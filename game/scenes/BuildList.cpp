@@ -2,11 +2,19 @@
 
 #include <string>
 
+#include "game/scenes/ArenaScene.h"
+
 namespace game::scenes {
+namespace {
+engine::SceneManager::Builder BuilderFor(std::string_view name) {
+    if (name == "Arena") return BuildArenaScene;
+    return nullptr;
+}
+}  // namespace
 
 void RegisterBuildList(engine::SceneManager& scenes) {
     // Scenes whose builders have not been written yet load empty.
-    for (std::string_view name : kBuildList) scenes.Register(std::string(name), nullptr);
+    for (std::string_view name : kBuildList) scenes.Register(std::string(name), BuilderFor(name));
 }
 
 }  // namespace game::scenes

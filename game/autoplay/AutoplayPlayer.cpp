@@ -1,0 +1,133 @@
+#include "game/autoplay/AutoplayPlayer.h"
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+
+namespace game::autoplay {
+namespace {
+constexpr int kPad = 0;
+constexpr float kWanderWeight = 0.45f;
+constexpr float kCrystalWeight = 1.2f;
+constexpr float kFleeWeight = 2.2f;
+constexpr float kEdgeWeight = 1.6f;
+constexpr float kEdgeBand = 2.5f;  // world units inside the field where the edge starts to push
+}  // namespace
+
+std::vector<std::string>& AutoplayPlayer::CrystalTags() {
+    static std::vector<std::string> tags = {"Crystal"};
+    return tags;
+}
+
+void AutoplayPlayer::OnSceneLoaded() {
+    nextWander_ = 0;
+    Release();
+}
+
+void AutoplayPlayer::Release() {
+    auto* input = engine::input::InputSystem::Current();
+    if (!input) return;
+    if (stickHeld_) {
+        input->InjectGamepadAxis(kPad, engine::input::GamepadAxis::LeftX, 0);
+        input->InjectGamepadAxis(kPad, engine::input::GamepadAxis::LeftY, 0);
+        stickHeld_ = false;
+    }
+    if (dashHeld_) {
+        input->InjectGamepadButton(kPad, engine::input::GamepadButton::South, false);
+        dashHeld_ = false;
+    }
+    direction_ = {};
+}
+
+engine::Vec2 AutoplayPlayer::Steer(engine::Vec2 hero, const std::vector<engine::Vec2>& enemies,
+                                   const std::vector<engine::Vec2>& crystals) const {
+    engine::Vec2 flee{};
+    for (engine::Vec2 e : enemies) {
+        const engine::Vec2 away = hero - e;
+        const float d = away.Magnitude();
+        if (d >= fleeRadius || d <= 1e-4f) continue;
+        // Inverse-square, so the nearest insect decides.
+        flee += away / (d * d * d);
+    }
+    engine::Vec2 goal{};
+    float best = crystalRadius * crystalRadius;
+    for (engine::Vec2 c : crystals) {
+        const float d2 = (c - hero).SqrMagnitude();
+        if (d2 < best) {
+            best = d2;
+            goal = (c - hero).Normalized();
+        }
+    }
+    engine::Vec2 edge{};
+    auto push = [&](float p, float half) {
+        const float inside = half - std::fabs(p);
+        if (inside >= kEdgeBand) return 0.0f;
+        return (p > 0 ? -1.0f : 1.0f) * (1 - inside / kEdgeBand);
+    };
+    edge = {push(hero.x, fieldHalfSize.x), push(hero.y, fieldHalfSize.y)};
+
+    engine::Vec2 d = wander_ * kWanderWeight + goal * kCrystalWeight + flee * kFleeWeight + edge * kEdgeWeight;
+    // Near the edge, never push into it: slide along it instead, to the side away from the
+    // insects (or along the wander direction when none is near).
+    auto slide = [&](float& along, float& across, float pos, float half, float fleeAcross, float wanderAcross) {
+        if (half - std::fabs(pos) >= kEdgeBand * 0.5f || along * pos <= 0) return;
+        along = 0;
+        const float side = fleeAcross != 0 ? fleeAcross : wanderAcross;
+        if (std::fabs(across) < 0.3f) across = side >= 0 ? 1.0f : -1.0f;
+    };
+    slide(d.x, d.y, hero.x, fieldHalfSize.x, flee.y, wander_.y);
+    slide(d.y, d.x, hero.y, fieldHalfSize.y, flee.x, wander_.x);
+    return d.Normalized();
+}
+
+void AutoplayPlayer::BeginFrame() {
+    engine::Engine* engine = engine::Engine::Instance();
+    auto* input = engine::input::InputSystem::Current();
+    if (!engine || !input) return;
+    engine::SceneObject* hero = engine->FindWithTag("Player");
+    if (!hero) {
+        Release();
+        return;
+    }
+    const engine::Vec2 at = hero->GetTransform().Position().xy();
+
+    if (engine::Time::timeAsDouble() >= nextWander_) {
+        const float angle = engine::Random::Range(0.0f, 360.0f);
+        wander_ = engine::math::Rotate({1, 0}, angle);
+        nextWander_ = engine::Time::timeAsDouble() + wanderInterval;
+    }
+
+    engine->FindGameObjectsWithTag("Enemy", objects_);
+    enemies_.clear();
+    float nearest = 1e9f;
+    for (engine::SceneObject* o : objects_) {
+        const engine::Vec2 p = o->GetTransform().Position().xy();
+        enemies_.push_back(p);
+        nearest = std::fmin(nearest, engine::Vec2::Distance(p, at));
+    }
+    crystals_.clear();
+    for (const std::string& tag : CrystalTags()) {
+        engine->FindGameObjectsWithTag(tag, objects_);
+        for (engine::SceneObject* o : objects_) crystals_.push_back(o->GetTransform().Position().xy());
+    }
+
+    direction_ = Steer(at, enemies_, crystals_);
+    input->InjectGamepadAxis(kPad, engine::input::GamepadAxis::LeftX, direction_.x);
+    input->InjectGamepadAxis(kPad, engine::input::GamepadAxis::LeftY, direction_.y);
+    stickHeld_ = true;
+
+    // A tap: pressed one frame, released the next.
+    const bool wantDash = nearest < dashRadius;
+    if (dashHeld_) {
+        input->InjectGamepadButton(kPad, engine::input::GamepadButton::South, false);
+        dashHeld_ = false;
+    } else if (wantDash) {
+        input->InjectGamepadButton(kPad, engine::input::GamepadButton::South, true);
+        dashHeld_ = true;
+    }
+}
+
+}  // namespace game::autoplay

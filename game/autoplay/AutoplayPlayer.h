@@ -1,0 +1,52 @@
+#pragma once
+// The built-in player of `--autoplay`. It plays through the same input a person would: each
+// frame it looks at the scene (the hero tagged "Player", enemies tagged "Enemy", crystals),
+// picks a direction and pushes the first gamepad's left stick that way, and taps the dash
+// button when an enemy is on top of the hero. It never touches game state directly.
+//
+// It keeps away from enemies (nearer ones push harder), walks to the nearest crystal, stays
+// clear of the field's edge, and otherwise wanders; its only random draws come from
+// engine::Random, so a run is the same under the same --seed.
+//
+// Crystals are found by tag; CrystalTags lists them (later kinds add their tags).
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+
+namespace game::autoplay {
+
+class AutoplayPlayer : public engine::EngineSystem {
+public:
+    float fleeRadius = 3.5f;         // world units: enemies nearer than this push the hero away
+    float crystalRadius = 12;        // world units: crystals farther than this are ignored
+    float dashRadius = 0.9f;         // world units: an enemy this near makes the hero dash
+    engine::Vec2 fieldHalfSize{10.5f, 5.8f};  // world units from the origin the hero keeps inside
+    float wanderInterval = 1.6f;     // game seconds between changes of the wander direction
+
+    static std::vector<std::string>& CrystalTags();
+
+    void BeginFrame() override;
+    void OnSceneLoaded() override;
+
+    // The direction chosen last frame (unit length or zero), for tests and the debug view.
+    engine::Vec2 LastDirection() const { return direction_; }
+
+    // The steering rule on its own: where to go from `hero` with these enemies and crystals.
+    engine::Vec2 Steer(engine::Vec2 hero, const std::vector<engine::Vec2>& enemies,
+                       const std::vector<engine::Vec2>& crystals) const;
+
+private:
+    void Release();
+
+    engine::Vec2 direction_{};
+    engine::Vec2 wander_{1, 0};
+    double nextWander_ = 0;
+    bool stickHeld_ = false;
+    bool dashHeld_ = false;
+    std::vector<engine::SceneObject*> objects_;
+    std::vector<engine::Vec2> enemies_, crystals_;
+};
+
+}  // namespace game::autoplay
