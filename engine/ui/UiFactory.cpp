@@ -42,6 +42,8 @@ Selectable::ColorBlock Block(Color normal, Color highlighted, Color pressed, Col
 }  // namespace
 
 void StyleSelectable(Selectable& s, const UiTheme& t) {
+    // Inside a construction scope Awake has not picked the target yet.
+    if (!s.targetGraphic) s.targetGraphic = s.GetComponent<Graphic>();
     s.colors = Block(t.control, t.controlHighlighted, t.controlPressed, t.controlSelected, t.controlDisabled);
     s.tintOutline = true;
     Color dimAccent{t.accent.r, t.accent.g, t.accent.b, 0.55f};

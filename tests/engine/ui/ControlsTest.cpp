@@ -38,6 +38,23 @@ TEST_F(ControlsTest, ClickListenersAddRemoveByTokenOwnerOrAll) {
     EXPECT_EQ(b->onClick.ListenerCount(), 0u);
 }
 
+TEST_F(ControlsTest, ControlsBuiltInsideAConstructionScopeWorkOnceItCloses) {
+    ui::Button* b = nullptr;
+    int clicks = 0;
+    {
+        engine::Engine::ConstructionScope scope(engine());
+        ui::Canvas* canvas = ui::MakeCanvas("Built", 3);
+        b = ui::MakeButton(canvas->Object(), "Later");
+        b->GetComponent<ui::RectTransform>()->Place({0, 0}, {100, 100}, {300, 120});
+        b->onClick.AddListener([&] { ++clicks; });
+    }
+    EXPECT_EQ(b->targetGraphic.Get(), b->GetComponent<ui::Image>());
+    EXPECT_GT(b->GetComponent<ui::Image>()->outlineWidth, 0) << "styled as a themed button";
+    Click(b);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Selected(), &b->Object());
+}
+
 TEST_F(ControlsTest, SliderClampsAndSnapsToWholeNumbers) {
     ui::Slider* s = ui::MakeSlider(Root(), 0, 10, 5);
     std::vector<float> changes;
