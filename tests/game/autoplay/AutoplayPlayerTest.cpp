@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Core.h"
+#include "engine/physics/Physics.h"
+#include "game/autoplay/AutoplayPlayer.h"
+#include "game/player/PlayerMovement.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::Vec2;
+using game::autoplay::AutoplayPlayer;
+
+class AutoplayPlayerTest : public testing_support::TestWorld {
+protected:
+    // The Arena with the autoplay player, as `--scene Arena --autoplay --enemies N` runs it.
+    void StartArena(int enemies) {
+        game::LaunchOptions options;
+        options.autoplay = true;
+        options.enemies = enemies;
+        InstallGame(options);
+        ASSERT_TRUE(engine().Scenes().LoadSceneImmediately("Arena"));
+        hero = engine::FindWithTag("Player");
+        ASSERT_NE(hero, nullptr);
+    }
+    Vec2 HeroAt() const { return hero->GetTransform().Position().xy(); }
+    engine::SceneObject* hero = nullptr;
+};
+
+TEST_F(AutoplayPlayerTest, SteersAwayFromTheNearestEnemyTowardCrystalsAndAlongTheEdge) {
+    AutoplayPlayer player;
+    player.wanderInterval = 1e9f;  // the wander direction stays (1, 0)
+    struct Case {
+        const char* name;
+        Vec2 hero;
+        std::vector<Vec2> enemies, crystals;
+        Vec2 expectSign;  // -1, 0 or 1 per axis (0: unchecked)
+    };
+    const Case cases[] = {
+        {"an enemy to the right: go left", {0, 0}, {{1, 0}}, {}, {-1, 0}},
+        {"enemies far away: follow the crystal below", {0, 0}, {{8, 0}}, {{0, -4}}, {0, -1}},
+        {"pinned against the right edge: slide along it, not into it", {10.4f, 0}, {{9.4f, 0.2f}}, {}, {0, -1}},
+        {"near the top edge and nothing around: come back down", {0, 5.7f}, {}, {}, {0, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vec2 d = player.Steer(c.hero, c.enemies, c.crystals);
+        EXPECT_NEAR(d.Magnitude(), 1, 1e-3f);
+        if (c.expectSign.x != 0) {
+            EXPECT_GT(d.x * c.expectSign.x, 0.3f) << d.x << ", " << d.y;
+        }
+        if (c.expectSign.y != 0) {
+            EXPECT_GT(d.y * c.expectSign.y, 0.3f) << d.x << ", " << d.y;
+        }
+        if (c.hero.x > 10) {
+            EXPECT_LE(d.x, 0) << "never into the wall";
+        }
+    }
+}
+
+TEST_F(AutoplayPlayerTest, MovesTheHeroThroughTheInputAndKeepsInsideTheArena) {
+    StartArena(12);
+    auto* move = hero->GetComponent<game::PlayerMovement>();
+    float travelled = 0;
+    Vec2 last = HeroAt();
+    for (int i = 0; i < 600; ++i) {
+        StepFrames(1);
+        travelled += Vec2::Distance(last, HeroAt());
+        last = HeroAt();
+        ASSERT_LT(std::fabs(last.x), 12.0f);
+        ASSERT_LT(std::fabs(last.y), 7.0f);
+    }
+    EXPECT_GT(travelled, 20.0f);
+    // It went through the "Move/Input" action like a gamepad would.
+    EXPECT_NEAR(move->moveDirection.Magnitude(), 1, 1e-3f);
+}
+
+TEST_F(AutoplayPlayerTest, TheSameSeedPlaysTheSameRun) {
+    auto run = [&](std::uint64_t seed) {
+        Restart();
+        engine::Random::InitState(seed);
+        StartArena(20);
+        StepFrames(400);
+        return HeroAt();
+    };
+    const Vec2 a = run(3), b = run(3), c = run(4);
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+}
+
+}  // namespace
