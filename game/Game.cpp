@@ -1,11 +1,14 @@
 #include "game/Game.h"
 
 #include "engine/platform/Prefs.h"
+#include "game/abilities/AbilityTemplates.h"
 #include "game/autoplay/AutoplayPlayer.h"
+#include "game/autoplay/AutoplaySkillPicker.h"
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/levels/PrefsKeys.h"
 #include "game/player/HeroTemplate.h"
 #include "game/scenes/BuildList.h"
+#include "game/skills/Crystal.h"
 
 namespace game {
 namespace {
@@ -19,7 +22,12 @@ void InstallGame(engine::Engine& engine, const LaunchOptions& options) {
     SetLaunch(options);
     scenes::RegisterBuildList(engine.Scenes());
     RegisterHeroTemplates();
-    if (options.autoplay) engine.GetOrCreateSystem<autoplay::AutoplayPlayer>();
+    RegisterAbilityTemplates();
+    RegisterCrystalTemplate();
+    if (options.autoplay) {
+        engine.GetOrCreateSystem<autoplay::AutoplayPlayer>();
+        engine.GetOrCreateSystem<autoplay::AutoplaySkillPicker>();
+    }
 }
 
 void FillRunSummary(engine::OrderedJson& summary) {

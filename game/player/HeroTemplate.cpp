@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "game/abilities/AbilityTemplates.h"
 #include "game/content/HeroLook.h"
 #include "game/player/DashButton.h"
 #include "game/player/KestroJoystick.h"
@@ -140,6 +141,8 @@ SceneObject* BuildHero(engine::Engine&) {
     move->hitEffect = engine::ObjectTemplate::Find(kHeroHitEffect);
     move->lightningHitEffect = engine::ObjectTemplate::Find(kHeroLightningHit);
     move->lightningLine = engine::ObjectTemplate::Find(kHeroLightningLine);
+
+    AttachFireball(*hero);  // Ember's weapon
     return hero;
 }
 

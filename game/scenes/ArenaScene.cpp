@@ -13,6 +13,8 @@
 #include "game/LaunchOptions.h"
 #include "game/content/ArenaLook.h"
 #include "game/content/HeroLook.h"
+#include "game/content/LevelUpHud.h"
+#include "game/core/GameManager.h"
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/player/CameraFollow.h"
 #include "game/player/HeroTemplate.h"
@@ -151,6 +153,10 @@ void BuildArenaScene(engine::Engine& engine) {
 
     if (hero)
         if (auto* move = hero->GetComponent<PlayerMovement>()) MakeHeroControls(*move);
+
+    // Crystals raise levels through the crystal manager; the bar and the level-up menu show them.
+    if (!GameManager::Instance()) engine.CreateObject("GameManager")->AddComponent<GameManager>();
+    content::BuildFightHud();
 
     SpawnChasers(Launch().enemies.value_or(kDefaultArenaEnemies));
 }

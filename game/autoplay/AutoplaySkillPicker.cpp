@@ -1,0 +1,79 @@
+#include "game/autoplay/AutoplaySkillPicker.h"
+
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/skills/LevelUpMenu.h"
+
+namespace game::autoplay {
+namespace {
+constexpr int kMaxSteps = 8;  // more than a row of cards ever needs
+}
+
+void AutoplaySkillPicker::Reset() {
+    choosing_ = submitted_ = false;
+    wait_ = steps_ = 0;
+    target_.Reset();
+}
+
+void AutoplaySkillPicker::BeginFrame() {
+    engine::Engine* engine = engine::Engine::Instance();
+    engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+    LevelUpMenu* menu = engine ? engine->FindObjectOfType<LevelUpMenu>() : nullptr;
+    if (!events || !menu) {
+        Reset();
+        return;
+    }
+    // What is on the screen: the cards, or the single button of an empty offer.
+    std::vector<engine::SceneObject*> cards;
+    for (const auto& b : menu->Buttons())
+        if (engine::SceneObject* o = b.Get(); o && o->ActiveInHierarchy()) cards.push_back(o);
+    if (cards.empty())
+        if (engine::ui::Button* c = menu->continueButton.Get(); c && c->Object().ActiveInHierarchy()) cards.push_back(&c->Object());
+    if (cards.empty()) return;
+
+    if (!choosing_) {
+        choosing_ = true;
+        submitted_ = false;
+        wait_ = readingFrames;
+        steps_ = 0;
+        target_ = cards[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(cards.size())))];
+    }
+    if (submitted_) {
+        // The menu redrew its cards (another level-up in the same moment): choose again.
+        if (!target_) choosing_ = false;
+        return;
+    }
+    if (!target_) {
+        choosing_ = false;
+        return;
+    }
+    if (wait_ > 0) {
+        --wait_;
+        return;
+    }
+    if (events->CurrentSelected() != target_.Get() && steps_ < kMaxSteps) {
+        if (!events->CurrentSelected()) {
+            // Nothing selected (the pointer was used): a tap on the card itself.
+            const auto* rect = target_->GetComponent<engine::ui::RectTransform>();
+            if (rect) {
+                const auto r = rect->ScreenRect();
+                events->InjectClick({r.x + r.w / 2, r.y + r.h / 2});
+                submitted_ = true;
+                return;
+            }
+        }
+        events->InjectNavigate(engine::ui::MoveDirection::Right);
+        ++steps_;
+        wait_ = 2;  // let the step land before looking again
+        return;
+    }
+    events->InjectSubmit();
+    submitted_ = true;
+}
+
+}  // namespace game::autoplay

@@ -1,0 +1,97 @@
+#include "game/skills/Crystal.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "game/content/CrystalLook.h"
+#include "game/core/GameManager.h"
+#include "game/core/LogFormat.h"
+#include "game/core/PlayerStatsSingleton.h"
+#include "game/player/PlayerHealth.h"
+#include "game/skills/GlutonSkill.h"
+
+namespace game {
+
+void Crystal::Start() {
+    if (engine::SceneObject* hero = engine::FindWithTag("Player")) playerTransform = hero;
+    if (PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance()) {
+        levelConnection_ = stats->OnCollectRadiusLevelChanged.Connect([this](int level) { UpdateCollectRadius(level); });
+        UpdateCollectRadius(stats->collectRadiusLevel);
+    } else {
+        UpdateCollectRadius(0);
+    }
+    audioSource = GetComponent<engine::audio::AudioSource>();
+}
+
+void Crystal::UpdateCollectRadius(int level) {
+    const PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance();
+    const float radiusStep = stats ? stats->collectRadiusIncrement : 1.0f;
+    const float speedStep = stats ? stats->collectSpeedIncrement : 5.0f;
+    attractionRadius = baseAttractionRadius + radiusStep * static_cast<float>(level);
+    attractionSpeed = baseAttractionSpeed + speedStep * static_cast<float>(level);
+    engine::Log::Info("Collect Radius level: " + std::to_string(level) + ". Attraction radius: " +
+                       FormatFloat(attractionRadius) + ", Attraction speed: " + FormatFloat(attractionSpeed));
+}
+
+void Crystal::Update() {
+    const engine::SceneObject* hero = playerTransform.Get();
+    if (!hero || collected_) return;
+    const engine::Vec2 target = hero->GetTransform().Position().xy();
+    engine::Transform& t = GetTransform();
+    if (!isAttracted) {
+        if (engine::Vec2::Distance(t.Position().xy(), target) > attractionRadius) return;
+        isAttracted = true;
+        if (!attractionSfxPlayed)
+            if (auto* source = audioSource.Get(); source && source->clip) {
+                source->Play();
+                attractionSfxPlayed = true;
+            }
+    }
+    const engine::Vec2 next = engine::Vec2::MoveTowards(t.Position().xy(), target, attractionSpeed * engine::Time::deltaTime());
+    t.SetPosition({next.x, next.y, 0});
+    if (engine::Vec2::Distance(next, target) < kCollectDistance) Collect();
+}
+
+void Crystal::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (other.CompareTag("Player")) Collect();
+}
+
+void Crystal::Collect() {
+    // A touch and an arrival in the same frame must not pay twice.
+    if (collected_) return;
+    collected_ = true;
+    if (GameManager* manager = GameManager::Instance()) manager->CollectCrystal(crystalValue);
+    PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance();
+    if (stats && stats->glutonSkill && stats->glutonSkill->IsActive()) {
+        if (PlayerHealth* health = PlayerHealth::Instance())
+            health->SetHealth(std::min(health->CurrentHealth() + 1, stats->maxHealth));
+        engine::Log::Info("Gluton skill active: Health restored by 1.");
+    }
+    engine::Destroy(&Object());
+}
+
+void Crystal::OnDestroy() { levelConnection_.Disconnect(); }
+
+void RegisterCrystalTemplate() {
+    engine::ObjectTemplate::Register(kCrystalTemplate, [](engine::Engine& e) {
+        engine::SceneObject* o = content::BuildCrystalLook(e);
+        o->SetTag("Crystal");
+        auto* collider = o->AddComponent<engine::CircleCollider2D>(0.18f);
+        collider->SetIsTrigger(true);
+        auto* source = o->AddComponent<engine::audio::AudioSource>();
+        source->playOnAwake = false;
+        source->volume = 0.35f;
+        source->clip = content::CrystalPickClip();
+        o->AddComponent<Crystal>();
+        return o;
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,173 @@
+#include "game/skills/LevelUpMenu.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/core/PlayerStatsSingleton.h"
+#include "game/skills/LevelUpMenuActivator.h"
+#include "game/skills/Skill.h"
+#include "game/skills/SkillAvailability.h"
+#include "game/skills/SkillButton.h"
+
+namespace game {
+
+using engine::Log;
+
+void LevelUpMenu::Start() {
+    RefreshSkills();
+    if (GameManager* manager = GameManager::Instance()) {
+        levelUpConnection_ = manager->onLevelUp.Connect([this] { ShowMenu(); });
+        Log::Info("Subscribed to onLevelUp event");
+    } else {
+        Log::Error("GameManager instance is not found");
+    }
+    if (auto* b = continueButton.Get()) {
+        engine::Ref<LevelUpMenu> self = this;
+        b->onClick.AddListener([self] {
+            if (LevelUpMenu* me = self.Get()) me->CloseEmptyOffer();
+        });
+    }
+    PopulateSkillButtons();
+}
+
+void LevelUpMenu::RefreshSkills() {
+    // The store replaces its registry on a load or a quick session, so the list is taken
+    // again before every draw instead of holding pointers into the old one.
+    allSkills.clear();
+    if (const PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance())
+        for (const auto& s : stats->GetAllSkills()) allSkills.push_back(s.get());
+}
+
+bool LevelUpMenu::IsSkillAvailable(const Skill* skill) const {
+    const PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance();
+    return stats ? game::IsSkillAvailable(skill, *stats) : true;
+}
+
+std::vector<Skill*> LevelUpMenu::GetRandomSkills(int count) {
+    std::vector<Skill*> candidates;
+    for (Skill* s : allSkills) {
+        if (!s || s->IsUpgraded() || !IsSkillAvailable(s)) continue;
+        bool repeated = false;
+        for (Skill* c : candidates) repeated |= c == s;
+        if (!repeated) candidates.push_back(s);
+    }
+    // Fisher-Yates from the end.
+    for (int n = static_cast<int>(candidates.size()); n >= 2; --n) {
+        const int j = engine::Random::Range(0, n);
+        std::swap(candidates[static_cast<size_t>(j)], candidates[static_cast<size_t>(n - 1)]);
+    }
+    if (count < 0) count = 0;
+    if (candidates.size() > static_cast<size_t>(count)) candidates.resize(static_cast<size_t>(count));
+    return candidates;
+}
+
+void LevelUpMenu::ClearButtons() {
+    engine::SceneObject* container = skillButtonContainer.Get();
+    if (!container) return;
+    for (engine::Transform* child : container->GetTransform().Children()) {
+        // Out of sight and out of the navigation now; gone at the end of the frame.
+        child->Owner().SetActive(false);
+        engine::Destroy(&child->Owner());
+    }
+    buttons_.clear();
+}
+
+engine::SceneObject* LevelUpMenu::CreateButton(Skill* skill, bool verbose) {
+    engine::SceneObject* container = skillButtonContainer.Get();
+    const std::string name(skill->ClassName());
+    if (!verbose) Log::Info("Creating button for skill: " + name);
+    engine::SceneObject* card = engine::Instantiate(skillButtonTemplate, {}, 0, &container->GetTransform());
+    if (!card) {
+        Log::Error("Failed to instantiate skill button.");
+        return nullptr;
+    }
+    if (verbose) {
+        const auto texts = card->GetComponentsInChildren<engine::ui::Text>(true);
+        if (texts.empty()) {
+            Log::Error("Text component is not found in skill button template.");
+        } else {
+            texts.front()->SetText(name);
+            Log::Info("Skill button created with text: " + name);
+        }
+    }
+    auto* button = card->GetComponent<SkillButton>();
+    if (!button) {
+        Log::Error("SkillButton component is not found in skill button template.");
+        return card;
+    }
+    engine::Ref<LevelUpMenu> self = this;
+    button->SetSkill(skill, [self](Skill* chosen) {
+        if (LevelUpMenu* me = self.Get()) me->SelectSkill(chosen);
+    });
+    if (verbose) Log::Info("Skill button component set for skill: " + name);
+    buttons_.push_back(card);
+    return card;
+}
+
+void LevelUpMenu::ShowMenu() {
+    Log::Info("ShowMenu called");
+    if (!skillButtonTemplate) {
+        Log::Error("SkillButtonTemplate is not assigned.");
+        return;
+    }
+    if (!skillButtonContainer) {
+        Log::Error("SkillButtonContainer is not assigned.");
+        return;
+    }
+    RefreshSkills();
+    Log::Info("Creating skill buttons...");
+    const std::vector<Skill*> offer = GetRandomSkills(kOfferSize);
+    Log::Info("Random skills selected: " + std::to_string(offer.size()));
+    ClearButtons();
+    for (Skill* skill : offer) CreateButton(skill, /*verbose=*/true);
+    ShowEmptyOffer(offer.empty());
+    Object().SetActive(true);
+    SelectFirst();
+}
+
+void LevelUpMenu::PopulateSkillButtons() {
+    Log::Info("PopulateSkillButtons called");
+    if (!skillButtonTemplate || !skillButtonContainer) return;
+    RefreshSkills();
+    ClearButtons();
+    const std::vector<Skill*> offer = GetRandomSkills(kOfferSize);
+    for (Skill* skill : offer) CreateButton(skill, /*verbose=*/false);
+    ShowEmptyOffer(offer.empty());
+}
+
+void LevelUpMenu::ShowEmptyOffer(bool empty) {
+    if (engine::SceneObject* notice = emptyOfferNotice.Get()) notice->SetActive(empty);
+}
+
+void LevelUpMenu::SelectFirst() {
+    engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+    if (!events) return;
+    engine::SceneObject* first = nullptr;
+    for (const auto& b : buttons_)
+        if ((first = b.Get())) break;
+    if (!first)
+        if (auto* c = continueButton.Get(); c && emptyOfferNotice && emptyOfferNotice->ActiveSelf()) first = &c->Object();
+    events->SetFirstSelected(first);
+    if (first) events->SetSelected(first);
+}
+
+void LevelUpMenu::SelectSkill(Skill* skill) {
+    Log::Info("Skill selected: " + std::string(skill ? skill->ClassName() : "none"));
+    if (PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance()) stats->UpgradeSkill(skill);
+    Object().SetActive(false);
+}
+
+void LevelUpMenu::CloseEmptyOffer() {
+    Object().SetActive(false);
+    if (auto* activator = engine::FindObjectOfType<LevelUpMenuActivator>()) activator->HideLevelUpMenu();
+}
+
+}  // namespace game
