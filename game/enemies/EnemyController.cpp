@@ -348,17 +348,18 @@ void EnemyController::Panic() {
 engine::Routine EnemyController::PanicRoutine(Vec2 direction) {
     engine::Ref<engine::SceneObject> visual = activePanicEffect;
     SetRunning(true);
+    // The flight is set as the body's velocity every frame after the chase has set its own,
+    // so each physics step carries the enemy moveSpeed x its time along the flight.
     for (float elapsed = 0; elapsed < kPanicSeconds;) {
-        const float dt = engine::Time::deltaTime();
-        const Vec2 step = direction * (moveSpeed * dt);
-        if (auto* body = rb_.Get())
-            body->MovePosition(body->Position() + step);
+        if (rb_)
+            SetVelocity(direction * moveSpeed);
         else
-            GetTransform().SetPosition(GetTransform().Position() + Vec3(step));
+            GetTransform().SetPosition(GetTransform().Position() + Vec3(direction * (moveSpeed * engine::Time::deltaTime())));
         Flip(direction.x);
         co_await engine::NextFrame();
         elapsed += engine::Time::deltaTime();
     }
+    SetVelocity({});
     SetRunning(false);
     // A later panic replaced the visual: leave that one to its own routine.
     if (auto* fx = visual.Get()) engine::Destroy(fx);
