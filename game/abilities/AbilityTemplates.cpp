@@ -16,6 +16,7 @@ namespace {
 
 constexpr float kBulletRadius = 0.14f;    // world units
 constexpr float kRicochetRadius = 0.09f;  // world units
+constexpr float kBulletKnockback = 1.5f;  // N·s
 constexpr engine::Vec3 kShotPointOffset{0.05f, 0.02f, 0};  // from the hero's centre
 
 void MakeProjectileBody(engine::SceneObject& o, float radius) {
@@ -29,6 +30,8 @@ engine::SceneObject* BuildBullet(engine::Engine& e) {
     o->SetName(kFireballBulletTemplate);
     MakeProjectileBody(*o, kBulletRadius);
     auto* bullet = o->AddComponent<BulletController>();
+    // A pop rather than a throw: a standard insect (1 kg, drag 2) slides back about 0.75 units.
+    bullet->knockbackForce = kBulletKnockback;
     bullet->enemyLayer = engine::Layers::GetMask({"Enemy", "FrozenEnemies"});
     bullet->destructibleLayer = engine::Layers::GetMask({"Destructible"});
     bullet->bossLayer = engine::Layers::GetMask({"Boss"});
