@@ -230,16 +230,11 @@ Bounds2D Collider2D::Bounds() const {
     }
     world_->SyncTransforms();
     b2AABB total;
-    bool first = true;
-    for (const b2Fixture* f : fixtures_) {
+    fixtures_.front()->GetShape()->ComputeAABB(&total, fixtures_.front()->GetBody()->GetTransform(), 0);
+    for (size_t i = 1; i < fixtures_.size(); ++i) {
         b2AABB box;
-        f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
-        if (first) {
-            total = box;
-            first = false;
-        } else {
-            total.Combine(box);
-        }
+        fixtures_[i]->GetShape()->ComputeAABB(&box, fixtures_[i]->GetBody()->GetTransform(), 0);
+        total.Combine(box);
     }
     return {{total.lowerBound.x, total.lowerBound.y}, {total.upperBound.x, total.upperBound.y}};
 }

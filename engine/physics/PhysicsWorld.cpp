@@ -106,6 +106,7 @@ void PhysicsWorld::SetIterations(int velocityIterations, int positionIterations)
 }
 
 int PhysicsWorld::BodyCount() const { return world_->GetBodyCount(); }
+int PhysicsWorld::Box2DContactCount() const { return world_->GetContactCount(); }
 
 b2Body* PhysicsWorld::CreateBody(const b2BodyDef& def) { return world_->CreateBody(&def); }
 

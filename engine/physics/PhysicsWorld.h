@@ -98,6 +98,7 @@ public:
 
     // Figures for tests, benchmarks and the debug view.
     int BodyCount() const;
+    int Box2DContactCount() const;  // every broad-phase pair Box2D keeps, touching or not
     int ContactPairCount() const { return static_cast<int>(pairs_.size()); }
     long StepCount() const { return static_cast<long>(stepCount_); }
     bool IsTouching(const Collider2D& a, const Collider2D& b) const;
