@@ -12,6 +12,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "game/Game.h"
@@ -48,6 +49,29 @@ struct FrameStats {
     }
 };
 
+// The renderer draws bodies where interpolation puts them, and outlines colliders in the
+// debug view. The two modules do not know each other; the game binary joins them.
+void ConnectRenderingToPhysics(engine::render::RenderSystem& render) {
+    render.AddBeforeWorld([] {
+        if (auto* physics = engine::Engine::Instance()->FindSystem<engine::PhysicsWorld>()) physics->ApplyInterpolation();
+    });
+    render.AddDebugDrawer([](engine::render::DebugDraw& draw) {
+        auto* physics = engine::Engine::Instance()->FindSystem<engine::PhysicsWorld>();
+        if (!physics) return;
+        physics->VisitShapes([&draw](const engine::DebugShape2D& s) {
+            const engine::Color colour = s.isTrigger ? engine::Color{1, 0.8f, 0.2f, 1}
+                                         : s.bodyType == engine::BodyType2D::Static ? engine::Color{0.6f, 0.6f, 0.6f, 1}
+                                         : s.awake ? engine::Color{0.3f, 1, 0.4f, 1}
+                                                   : engine::Color{0.3f, 0.5f, 1, 1};
+            switch (s.kind) {
+                case engine::DebugShape2D::Kind::Circle: draw.Circle(s.center, s.radius, colour); break;
+                case engine::DebugShape2D::Kind::Polygon: draw.Polygon({s.points, static_cast<size_t>(s.count)}, colour); break;
+                case engine::DebugShape2D::Kind::Segment: draw.Line(s.points[0], s.points[1], colour); break;
+            }
+        });
+    });
+}
+
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* w = std::getenv("WAYLAND_DISPLAY");
@@ -76,7 +100,7 @@ RunOutcome RunGame(const Options& options) {
 
     engine::Engine engine;
     // The world is drawn before anything the game adds later (the UI draws over it).
-    if (!options.headless) engine.GetOrCreateSystem<engine::render::RenderSystem>();
+    if (!options.headless) ConnectRenderingToPhysics(engine.GetOrCreateSystem<engine::render::RenderSystem>());
     // Input and audio come up at start-up; in a window they attach to it and open the sound
     // device (or warn once and stay silent), headless they run their silent twins.
     engine.GetOrCreateSystem<engine::input::InputSystem>();

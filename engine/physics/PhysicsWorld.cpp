@@ -466,6 +466,15 @@ void PhysicsWorld::SyncTransforms() {
     dirty_.clear();
 }
 
+void PhysicsWorld::ApplyInterpolation() {
+    for (Body2D* rb : movers_) {
+        if (!rb->body_ || rb->Interpolation() != Interpolation2D::Interpolate) continue;
+        Transform& t = rb->GetTransform();
+        const Vec2 p = rb->InterpolatedPosition();
+        t.SetPositionAndRotationSilently({p.x, p.y, t.Position().z}, rb->InterpolatedRotation());
+    }
+}
+
 void PhysicsWorld::ApplyPendingMoves(float dt) {
     for (Body2D* rb : pendingMoves_) {
         b2Body* b = rb->body_;

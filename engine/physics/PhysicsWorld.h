@@ -89,6 +89,10 @@ public:
 
     // Pushes Transforms moved by code into their bodies now (queries and steps do it anyway).
     void SyncTransforms();
+    // Places every interpolating body's transform between its last two steps, so a drawn
+    // frame shows smooth motion when frames and physics steps do not line up. The next step
+    // starts from the bodies' own poses, so this never feeds back into the simulation.
+    void ApplyInterpolation();
 
     // Visits every collider piece in the world, in world coordinates.
     template <typename Fn>

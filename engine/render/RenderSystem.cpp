@@ -127,10 +127,20 @@ SDL_Renderer* RenderSystem::CurrentRenderer() const { return target_ ? target_ :
 
 // ---------------------------------------------------------------- frame
 
+int RenderSystem::AddBeforeWorld(std::function<void()> callback) {
+    beforeWorld_.emplace_back(nextToken_, std::move(callback));
+    return nextToken_++;
+}
+
+void RenderSystem::RemoveBeforeWorld(int token) {
+    std::erase_if(beforeWorld_, [token](const auto& c) { return c.first == token; });
+}
+
 void RenderSystem::Render() {
     stats_ = {};
     SDL_Renderer* r = CurrentRenderer();
     if (!r) return;
+    for (size_t i = 0; i < beforeWorld_.size(); ++i) beforeWorld_[i].second();
     if (r != lastRenderer_) {
         // Textures belong to one renderer; a new one (a reopened window) starts clean.
         if (lastRenderer_) Sprite::ReleaseNativeTextures();

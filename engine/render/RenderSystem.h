@@ -45,6 +45,10 @@ public:
     void SetTarget(SDL_Renderer* renderer);
     SDL_Renderer* CurrentRenderer() const;
 
+    // Called at the start of each drawn frame, before anything is gathered (e.g. to place
+    // interpolated bodies). Not called in headless runs, where nothing is drawn.
+    int AddBeforeWorld(std::function<void()> callback);
+    void RemoveBeforeWorld(int token);
     // Called after the world and overlays, before the debug view, with the renderer drawn into.
     int AddAfterWorld(std::function<void(SDL_Renderer*)> callback);
     void RemoveAfterWorld(int token);
@@ -110,6 +114,7 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<std::pair<int, std::function<void(SDL_Renderer*)>>> afterWorld_;
     std::vector<std::pair<int, std::function<void(DebugDraw&)>>> debugDrawers_;
+    std::vector<std::pair<int, std::function<void()>>> beforeWorld_;
     int nextToken_ = 1;
     DebugDraw debug_;
     std::vector<SDL_FPoint> debugPoints_;
