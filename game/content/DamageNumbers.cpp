@@ -29,12 +29,13 @@ void DrawGlyph(engine::render::PixelCanvas& c, char ch, Vec2 origin, float w, fl
 }  // namespace
 
 engine::render::Sprite DamageNumberSprite(int amount) {
-    const std::string text = "-" + std::to_string(amount < 0 ? -amount : amount);
+    std::string text(1, '-');
+    text += std::to_string(amount < 0 ? -amount : amount);
     const float glyphW = 9, glyphH = 16, gap = 5, stroke = 3.5f, margin = 5;
     const int width = static_cast<int>(margin * 2 + text.size() * (glyphW + gap));
     const int height = static_cast<int>(glyphH + margin * 2);
     return engine::render::SpriteCache::Get(
-        {"popup." + text, width, height, {0.5f, 0.5f}, 100, [text, glyphW, glyphH, gap, stroke, margin](engine::render::PixelCanvas& c) {
+        {std::string("popup.").append(text), width, height, {0.5f, 0.5f}, 100, [text, glyphW, glyphH, gap, stroke, margin](engine::render::PixelCanvas& c) {
              float x = margin;
              for (char ch : text) {
                  DrawGlyph(c, ch, {x, margin}, glyphW, glyphH, stroke);

@@ -129,7 +129,11 @@ void EnemyController::SetVelocity(Vec2 velocity) {
 // ---- Damage and death
 
 void EnemyController::ShowDamagePopup(int damageAmount) {
-    if (auto* text = popUpText.Get()) text->SetText("-" + std::to_string(damageAmount));
+    if (auto* text = popUpText.Get()) {
+        std::string label(1, '-');
+        label += std::to_string(damageAmount);
+        text->SetText(label);
+    }
     if (damagePopupPrefab) {
         engine::SceneObject* popup =
             engine::Instantiate(damagePopupPrefab, GetTransform().Position(), 0, &GetTransform());

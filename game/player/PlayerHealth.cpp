@@ -79,6 +79,8 @@ void PlayerHealth::Start() {
     }
 
     if (!sfxSource) sfxSource = GetComponent<engine::audio::AudioSource>();
+    // The scene's camera follower, when the scene did not hand one over.
+    if (!cameraFollow) cameraFollow = engine::FindObjectOfType<CameraFollow>();
 }
 
 engine::SceneObject* PlayerHealth::CreateShieldInstance(const engine::ObjectTemplate& prefab) {

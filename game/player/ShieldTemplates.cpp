@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/render/Animator.h"
@@ -9,6 +11,7 @@
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/player/PlayerHealth.h"
 
 namespace game {
 namespace {
@@ -104,6 +107,29 @@ void RegisterShieldTemplates() {
     engine::ObjectTemplate::Register("MintShield", BuildMint);
     engine::ObjectTemplate::Register("FireShield", BuildFire);
     engine::ObjectTemplate::Register("SunShield", BuildSun);
+}
+
+PlayerHealth* AddHeroHealth(engine::SceneObject& hero) {
+    RegisterShieldTemplates();
+    auto* health = hero.AddComponent<PlayerHealth>();
+    health->shieldPrefab = engine::ObjectTemplate::Find("Shield");
+    health->mintShieldPrefab = engine::ObjectTemplate::Find("MintShield");
+    health->fireShieldPrefab = engine::ObjectTemplate::Find("FireShield");
+    health->sunShieldPrefab = engine::ObjectTemplate::Find("SunShield");
+
+    using engine::audio::ClipRecipe;
+    using engine::audio::Waveform;
+    auto& audio = hero.GetEngine().GetOrCreateSystem<engine::audio::AudioSystem>();
+    auto* sfx = hero.AddComponent<engine::audio::AudioSource>();
+    sfx->playOnAwake = false;
+    health->sfxSource = sfx;
+    health->damageClip = audio.Synthesize("HeroHurt", {.wave = Waveform::Square, .frequency = 320, .frequencyEnd = 140,
+                                                       .duration = 0.18f, .volume = 0.5f, .dutyCycle = 0.3f});
+    health->shieldHitClip = audio.Synthesize("ShieldHit", {.wave = Waveform::Triangle, .frequency = 1200, .frequencyEnd = 700,
+                                                           .duration = 0.12f, .volume = 0.5f});
+    health->deathClip = audio.Synthesize("HeroDeath", {.wave = Waveform::Saw, .frequency = 440, .frequencyEnd = 55,
+                                                       .duration = 0.9f, .sustain = 0.5f, .release = 0.3f, .volume = 0.55f});
+    return health;
 }
 
 }  // namespace game
