@@ -23,6 +23,7 @@
 #include "game/player/DashButton.h"
 #include "game/player/KestroJoystick.h"
 #include "game/player/PlayerMovement.h"
+#include "game/player/ShieldTemplates.h"
 
 namespace game {
 namespace {
@@ -143,6 +144,7 @@ SceneObject* BuildHero(engine::Engine&) {
     move->lightningLine = engine::ObjectTemplate::Find(kHeroLightningLine);
 
     AttachFireball(*hero);  // Ember's weapon
+    AddHeroHealth(*hero);   // health, the four shields and their sounds
     return hero;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Layers.h"
 #include "engine/core/ObjectTemplate.h"
@@ -19,7 +20,8 @@
 #include "game/player/CameraFollow.h"
 #include "game/player/HeroTemplate.h"
 #include "game/player/PlayerMovement.h"
-#include "game/scenes/ArenaChaser.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/enemies/EnemyTemplates.h"
 
 namespace game::scenes {
 namespace {
@@ -28,7 +30,6 @@ using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kSpawnClearance = 4;  // world units kept free around the hero at the start
 constexpr float kStoneSpacing = 0.9f;
 // The camera may look this far past the walls, so the border stones show and the hero never
 // stands at the very edge of the screen.
@@ -94,16 +95,29 @@ SceneObject* BuildWalls() {
     return walls;
 }
 
-void SpawnChasers(int count) {
-    const engine::ObjectTemplate chaser = engine::ObjectTemplate::Find(kArenaChaserTemplate);
-    const Vec2 inner = kArenaHalfSize - Vec2{0.5f, 0.5f};
-    for (int i = 0; i < count; ++i) {
-        Vec2 p;
-        do {
-            p = {engine::Random::Range(-inner.x, inner.x), engine::Random::Range(-inner.y, inner.y)};
-        } while (p.Magnitude() < kSpawnClearance);
-        if (SceneObject* o = engine::Instantiate(chaser, Vec3(p)))
-            if (auto* c = o->GetComponent<ArenaChaser>()) c->moveSpeed = engine::Random::Range(2.0f, 2.9f);
+// The Arena's swarm: mites from the start (the spawner that removals top up), beetles after
+// 10 s, stags after 25 s, sharing the cap of `--enemies N`.
+void PlaceSpawners(SceneObject& root, int cap) {
+    struct Wave {
+        const char* enemy;
+        float share;       // of the cap
+        float startDelay;  // seconds of game time
+        float interval;    // seconds between decisions
+    };
+    const Wave waves[] = {{"Mite", 0.55f, 2, 0.4f}, {"Beetle", 0.3f, 10, 1.2f}, {"Stag", 0.15f, 25, 4}};
+    const engine::ObjectTemplate effect = engine::ObjectTemplate::Find("EnemySpawnEffect");
+    int left = cap;
+    for (const Wave& w : waves) {
+        const int share = &w == &waves[2] ? left : static_cast<int>(std::lround(static_cast<float>(cap) * w.share));
+        left -= share;
+        SceneObject* o = engine::CreateObject(std::string(w.enemy) + "Spawner");
+        o->GetTransform().SetParent(&root.GetTransform(), false);
+        auto* spawner = o->AddComponent<EnemySpawner>();
+        spawner->enemyPrefab = engine::ObjectTemplate::Find(w.enemy);
+        spawner->spawnEffectPrefab = effect;
+        spawner->maxEnemies = share > 0 ? share : 0;
+        spawner->startDelay = w.startDelay;
+        spawner->spawnInterval = w.interval;
     }
 }
 
@@ -125,7 +139,7 @@ void BuildArenaScene(engine::Engine& engine) {
     engine::Engine::ConstructionScope scope(engine);
     content::DefineSortingLayers();
     RegisterHeroTemplates();
-    RegisterArenaChaserTemplate();
+    RegisterEnemyTemplates();
 
     // The run's store, when the arena is the first scene of the launch.
     if (!PlayerStatsSingleton::Instance()) engine.CreateObject("PlayerStats")->AddComponent<PlayerStatsSingleton>();
@@ -158,7 +172,7 @@ void BuildArenaScene(engine::Engine& engine) {
     if (!GameManager::Instance()) engine.CreateObject("GameManager")->AddComponent<GameManager>();
     content::BuildFightHud();
 
-    SpawnChasers(Launch().enemies.value_or(kDefaultArenaEnemies));
+    PlaceSpawners(*engine.CreateObject("Spawners"), Launch().enemies.value_or(kDefaultArenaEnemies));
 }
 
 }  // namespace game::scenes
