@@ -229,7 +229,7 @@ Bounds2D Collider2D::Bounds() const {
         return {p, p};
     }
     world_->SyncTransforms();
-    b2AABB total;
+    b2AABB total{};  // filled by the first fixture; initialised so the optimiser can see it
     fixtures_.front()->GetShape()->ComputeAABB(&total, fixtures_.front()->GetBody()->GetTransform(), 0);
     for (size_t i = 1; i < fixtures_.size(); ++i) {
         b2AABB box;
