@@ -3,11 +3,14 @@
 #include <string>
 
 #include "game/scenes/ArenaScene.h"
+#include "game/scenes/LevelScenes.h"
 
 namespace game::scenes {
 namespace {
 engine::SceneManager::Builder BuilderFor(std::string_view name) {
     if (name == "Arena") return BuildArenaScene;
+    if (name == "StoryMap") return BuildStoryMapScene;
+    if (auto level = LevelSceneBuilder(name)) return level;
     return nullptr;
 }
 }  // namespace

@@ -1,0 +1,364 @@
+#include "game/levels/LevelBuilder.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/ObjectTemplate.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/content/ArenaLook.h"
+#include "game/content/HeroLook.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameModeContext.h"
+#include "game/core/GameUIInitializer.h"
+#include "game/core/LevelDisplay.h"
+#include "game/core/PlayerStatsSingleton.h"
+#include "game/enemies/EnemySpawner.h"
+#include "game/enemies/EnemyTemplates.h"
+#include "game/enemies/EnemyZoneSpawner.h"
+#include "game/levels/DeathScreen.h"
+#include "game/levels/LevelHint.h"
+#include "game/levels/LevelManager.h"
+#include "game/player/CameraFollow.h"
+#include "game/player/HeroTemplate.h"
+#include "game/player/PlayerHealth.h"
+#include "game/player/PlayerMovement.h"
+#include "game/scenes/ArenaScene.h"
+#include "game/ui/LevelHud.h"
+
+namespace game {
+namespace {
+
+using engine::Color;
+using engine::Json;
+using engine::SceneObject;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr float kStoneSpacing = 0.9f;  // world units between border stones
+
+// How each ground theme tints the shared meadow tiles until it has tiles of its own, and the
+// colour beyond the level's edge.
+struct GroundTheme {
+    const char* name;
+    Color tint;
+    Color background;
+};
+constexpr GroundTheme kThemes[] = {
+    {"meadow", {1, 1, 1, 1}, {0.16f, 0.2f, 0.15f, 1}},
+    {"pond", {0.72f, 0.9f, 1.0f, 1}, {0.1f, 0.17f, 0.22f, 1}},
+    {"forest", {0.78f, 0.88f, 0.78f, 1}, {0.09f, 0.14f, 0.1f, 1}},
+    {"clearing", {0.95f, 1.0f, 0.85f, 1}, {0.14f, 0.18f, 0.12f, 1}},
+    {"orchard", {1.0f, 0.97f, 0.82f, 1}, {0.18f, 0.19f, 0.12f, 1}},
+    {"desert", {1.35f, 1.1f, 0.62f, 1}, {0.3f, 0.25f, 0.15f, 1}},
+    {"snow", {1.6f, 1.65f, 1.75f, 1}, {0.55f, 0.6f, 0.66f, 1}},
+    {"lagoon", {0.68f, 0.95f, 0.95f, 1}, {0.08f, 0.18f, 0.2f, 1}},
+    {"rocky", {1.0f, 0.95f, 0.9f, 1}, {0.2f, 0.19f, 0.18f, 1}},
+    {"mushroom", {0.95f, 0.8f, 1.0f, 1}, {0.15f, 0.11f, 0.17f, 1}},
+    {"dunes", {1.4f, 1.12f, 0.66f, 1}, {0.32f, 0.26f, 0.16f, 1}},
+    {"night", {0.55f, 0.62f, 0.8f, 1}, {0.05f, 0.06f, 0.1f, 1}},
+    {"hive", {1.25f, 0.95f, 0.5f, 1}, {0.22f, 0.15f, 0.06f, 1}},
+};
+
+const GroundTheme& ThemeFor(const std::string& name) {
+    for (const GroundTheme& t : kThemes)
+        if (name == t.name) return t;
+    engine::Log::Warning("Unknown ground theme '" + name + "', using the meadow.");
+    return kThemes[0];
+}
+
+std::uint32_t TileHash(int x, int y) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    return h ^ (h >> 15);
+}
+
+Color Clamp01(Color c) {
+    return {std::fmin(c.r, 1.0f), std::fmin(c.g, 1.0f), std::fmin(c.b, 1.0f), c.a};
+}
+
+void BuildGround(engine::Engine& engine, Vec2 half, const GroundTheme& theme) {
+    SceneObject* root = engine.CreateObject("Ground");
+    // Past the walls, so a wide phone screen at the edge never shows the void.
+    const float tile = content::kGroundTileSize;
+    const int nx = static_cast<int>(std::ceil((half.x + 5) / tile));
+    const int ny = static_cast<int>(std::ceil((half.y + 3) / tile));
+    for (int y = -ny; y < ny; ++y) {
+        for (int x = -nx; x < nx; ++x) {
+            SceneObject* t = engine.CreateObject("Tile");
+            t->GetTransform().SetParent(&root->GetTransform(), false);
+            t->GetTransform().SetLocalPosition({(static_cast<float>(x) + 0.5f) * tile, (static_cast<float>(y) + 0.5f) * tile, 0});
+            const std::uint32_t h = TileHash(x, y);
+            auto* sr = t->AddComponent<engine::render::SpriteRenderer>(
+                content::GroundTileSprite(static_cast<int>(h % content::kGroundTileVariants)));
+            sr->SetSortingLayer(content::kGroundSortingLayer);
+            sr->SetFlipX((h >> 8) & 1);
+            sr->SetFlipY((h >> 9) & 1);
+            // Outside the field the ground darkens a little, so the edge reads at a glance.
+            const bool outside = std::fabs((static_cast<float>(x) + 0.5f) * tile) > half.x ||
+                                 std::fabs((static_cast<float>(y) + 0.5f) * tile) > half.y;
+            Color c = Clamp01(theme.tint);
+            if (outside) c = {c.r * 0.72f, c.g * 0.72f, c.b * 0.72f, 1};
+            sr->SetColor(c);
+        }
+    }
+}
+
+void PlaceStones(SceneObject& root, Vec2 from, Vec2 to, int& serial) {
+    const float length = Vec2::Distance(from, to);
+    const int count = static_cast<int>(std::ceil(length / kStoneSpacing));
+    for (int i = 0; i < count; ++i) {
+        const Vec2 p = Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(count));
+        const std::uint32_t h = TileHash(serial++, 77);
+        SceneObject* stone = engine::CreateObject("Stone");
+        stone->GetTransform().SetParent(&root.GetTransform(), false);
+        stone->GetTransform().SetLocalPosition({p.x, p.y, 0});
+        const float s = 0.9f + static_cast<float>(h % 100) / 400.0f;
+        stone->GetTransform().SetLocalScale({(h >> 7) & 1 ? -s : s, s, 1});
+        stone->AddComponent<engine::render::SpriteRenderer>(content::BorderStoneSprite(static_cast<int>(h % 4)));
+    }
+}
+
+SceneObject* BuildBoundary(engine::Engine& engine, Vec2 h) {
+    SceneObject* walls = engine.CreateObject("Boundary");
+    walls->SetTag("Obstacle");
+    walls->SetLayer(scenes::WallLayer());
+    walls->AddComponent<engine::EdgeCollider2D>(
+        std::vector<Vec2>{{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}, {-h.x, -h.y}});
+    const float o = 0.3f;  // stones sit just outside the line
+    int serial = 0;
+    PlaceStones(*walls, {-h.x - o, h.y + o}, {h.x + o, h.y + o}, serial);
+    PlaceStones(*walls, {h.x + o, h.y + o}, {h.x + o, -h.y - o}, serial);
+    PlaceStones(*walls, {h.x + o, -h.y - o}, {-h.x - o, -h.y - o}, serial);
+    PlaceStones(*walls, {-h.x - o, -h.y - o}, {-h.x - o, h.y + o}, serial);
+    return walls;
+}
+
+engine::ObjectTemplate FindTemplate(const std::string& name, const char* what) {
+    if (name.empty()) return {};
+    if (!engine::ObjectTemplate::Exists(name)) {
+        engine::Log::Warning(std::string("Level ") + what + " template '" + name + "' is not registered; left out.");
+        return {};
+    }
+    return engine::ObjectTemplate::Find(name);
+}
+
+void BuildSpawners(engine::Engine& engine, const LevelBuilder::Description& level) {
+    const engine::ObjectTemplate effect = FindTemplate("EnemySpawnEffect", "effect");
+    int serial = 0;
+    for (const LevelBuilder::Spawner& s : level.spawners) {
+        const engine::ObjectTemplate enemy = FindTemplate(s.enemyTemplate, "enemy");
+        if (!enemy) continue;
+        SceneObject* o = engine.CreateObject("Spawner" + std::to_string(++serial) + " " + s.enemyTemplate);
+        EnemySpawnerBase* base = nullptr;
+        if (s.kind == LevelBuilder::Spawner::Kind::Zone) {
+            auto* z = o->AddComponent<EnemyZoneSpawner>();
+            z->stopSpawnBeforeEnd = s.stopSpawnBeforeEnd;
+            for (const auto& zone : s.zones) {
+                SceneObject* area = engine.CreateObject("SpawnZone");
+                area->GetTransform().SetParent(&o->GetTransform(), false);
+                area->GetTransform().SetPosition(Vec3(zone.centre));
+                auto* box = area->AddComponent<engine::BoxCollider2D>(zone.size);
+                box->SetIsTrigger(true);
+                z->spawnZones.emplace_back(box);
+            }
+            base = z;
+        } else {
+            auto* r = o->AddComponent<EnemySpawner>();
+            r->stopSpawnBeforeEnd = s.stopSpawnBeforeEnd;
+            base = r;
+        }
+        base->enemyPrefab = enemy;
+        base->spawnEffectPrefab = effect;
+        base->maxEnemies = s.maxEnemies;
+        base->spawnInterval = s.spawnInterval;
+        base->startDelay = s.startDelay;
+    }
+}
+
+float Number(const Json& j, const char* key, float fallback) {
+    const auto it = j.find(key);
+    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
+}
+std::string String(const Json& j, const char* key, std::string fallback = {}) {
+    const auto it = j.find(key);
+    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+Vec2 Point(const Json& j) { return {Number(j, "x", 0), Number(j, "y", 0)}; }
+
+std::vector<LevelBuilder::Placement> Placements(const Json& j, const char* key) {
+    std::vector<LevelBuilder::Placement> out;
+    const auto it = j.find(key);
+    if (it == j.end() || !it->is_array()) return out;
+    for (const Json& p : *it) {
+        if (!p.is_object()) continue;
+        out.push_back({String(p, "template"), String(p, "slot"), Point(p)});
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string LevelBuilder::AssetName(int levelNumber) {
+    char name[32];
+    std::snprintf(name, sizeof name, "levels/level%02d.json", levelNumber);
+    return name;
+}
+
+bool LevelBuilder::HasDescription(int levelNumber) {
+    return engine::files::Exists(engine::files::AssetPath(AssetName(levelNumber)));
+}
+
+std::optional<LevelBuilder::Description> LevelBuilder::Load(int levelNumber) {
+    const std::string name = AssetName(levelNumber);
+    const auto text = engine::files::ReadAllText(engine::files::AssetPath(name));
+    if (!text) {
+        engine::Log::Error("Level description " + name + " is missing.");
+        return std::nullopt;
+    }
+    const auto json = engine::json::Parse(*text);
+    if (!json) {
+        engine::Log::Error("Level description " + name + " is not valid JSON.");
+        return std::nullopt;
+    }
+    auto level = Parse(*json, levelNumber);
+    if (!level) engine::Log::Error("Level description " + name + " is not an object.");
+    return level;
+}
+
+std::optional<LevelBuilder::Description> LevelBuilder::Parse(const Json& j, int levelNumber) {
+    if (!j.is_object()) return std::nullopt;
+    Description d;
+    d.levelNumber = levelNumber;
+    d.levelDuration = Number(j, "levelDuration", d.levelDuration);
+    if (const auto b = j.find("boundary"); b != j.end() && b->is_object())
+        d.boundaryHalfSize = {Number(*b, "halfWidth", d.boundaryHalfSize.x), Number(*b, "halfHeight", d.boundaryHalfSize.y)};
+    d.ground = String(j, "ground", d.ground);
+    if (const auto h = j.find("hero"); h != j.end() && h->is_object()) d.heroStart = Point(*h);
+    if (const auto h = j.find("hint"); h != j.end() && h->is_object()) {
+        d.hintTitle = String(*h, "title");
+        d.hintClose = String(*h, "close", d.hintClose);
+        if (const auto lines = h->find("lines"); lines != h->end() && lines->is_array())
+            for (const Json& line : *lines)
+                if (line.is_string()) d.hintLines.push_back(line.get<std::string>());
+    }
+    if (const auto list = j.find("spawners"); list != j.end() && list->is_array()) {
+        for (const Json& s : *list) {
+            if (!s.is_object()) continue;
+            Spawner sp;
+            sp.kind = String(s, "kind", "random") == "zone" ? Spawner::Kind::Zone : Spawner::Kind::Random;
+            sp.enemyTemplate = String(s, "template");
+            sp.maxEnemies = static_cast<int>(Number(s, "maxEnemies", static_cast<float>(sp.maxEnemies)));
+            sp.spawnInterval = Number(s, "spawnInterval", sp.spawnInterval);
+            sp.startDelay = Number(s, "startDelay", sp.startDelay);
+            sp.stopSpawnBeforeEnd = Number(s, "stopSpawnBeforeEnd", sp.stopSpawnBeforeEnd);
+            if (const auto zones = s.find("zones"); zones != s.end() && zones->is_array())
+                for (const Json& z : *zones)
+                    if (z.is_object()) sp.zones.push_back({Point(z), {Number(z, "width", 2), Number(z, "height", 2)}});
+            d.spawners.push_back(std::move(sp));
+        }
+    }
+    d.hazards = Placements(j, "hazards");
+    d.bosses = Placements(j, "bosses");
+    d.chestTemplate = String(j, "chest");
+    return d;
+}
+
+void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
+    engine::Engine::ConstructionScope scope(engine);
+    content::DefineSortingLayers();
+    RegisterHeroTemplates();
+    RegisterEnemyTemplates();
+
+    // The run's persistent pieces, when the level is the first scene of the launch; later
+    // copies remove themselves.
+    if (!PlayerStatsSingleton::Instance()) engine.CreateObject("PlayerStats")->AddComponent<PlayerStatsSingleton>();
+    if (!GameManager::Instance()) engine.CreateObject("GameManager")->AddComponent<GameManager>();
+
+    const GroundTheme& theme = ThemeFor(level.ground);
+    BuildGround(engine, level.boundaryHalfSize, theme);
+    SceneObject* walls = BuildBoundary(engine, level.boundaryHalfSize);
+
+    SceneObject* hero = engine::Instantiate(engine::ObjectTemplate::Find(kHeroTemplate), Vec3(level.heroStart));
+
+    SceneObject* camObject = engine.CreateObject("Main Camera");
+    camObject->SetTag("MainCamera");
+    auto* cam = camObject->AddComponent<engine::render::Camera>();
+    cam->SetBackgroundColor(theme.background);
+    camObject->GetTransform().SetPosition(Vec3(level.heroStart));
+    auto* follow = camObject->AddComponent<CameraFollow>();
+    follow->target = hero;
+    follow->cam = cam;
+    follow->boundaryCollider = walls->GetComponent<engine::EdgeCollider2D>();
+
+    if (hero)
+        if (auto* move = hero->GetComponent<PlayerMovement>()) MakeHeroControls(*move);
+
+    LevelHud::Hint hint{level.hintTitle, level.hintLines, level.hintClose};
+    LevelHud hud = LevelHud::Build(hint);
+    if (hero) {
+        if (auto* health = hero->GetComponent<PlayerHealth>()) {
+            health->slider = hud.healthBar;
+            health->shieldSlider = hud.shieldBar;
+            health->shieldIcon = hud.shieldIcon;
+            health->cameraFollow = follow;
+        }
+    }
+    auto* uiInit = hud.canvas->Object().AddComponent<GameUIInitializer>();
+    uiInit->crystalSlider = hud.experienceBar;
+    uiInit->levelText = hud.levelText;
+
+    SceneObject* controller = engine.CreateObject("LevelManager");
+    auto* manager = controller->AddComponent<LevelManager>();
+    manager->levelDuration = level.levelDuration;
+    manager->timerText = hud.timerText;
+    manager->DeathScreenCanvas = DeathScreen::Build();
+    manager->playerTransform = hero;
+    manager->chestPrefab = FindTemplate(level.chestTemplate, "chest");
+
+    if (hud.hintWindow) {
+        auto* levelHint = controller->AddComponent<LevelHint>();
+        levelHint->hintWindow = hud.hintWindow;
+        engine::Ref<LevelHint> target = levelHint;
+        hud.hintCloseButton->onClick.AddListener([target] {
+            if (LevelHint* h = target.Get()) h->CloseHint();
+        });
+    }
+
+    BuildSpawners(engine, level);
+    for (const Placement& p : level.hazards)
+        if (const auto t = FindTemplate(p.objectTemplate, "hazard")) engine::Instantiate(t, Vec3(p.position));
+    for (const Placement& p : level.bosses) {
+        const auto t = FindTemplate(p.objectTemplate, "boss");
+        if (!t) continue;
+        SceneObject* boss = engine::Instantiate(t, Vec3(p.position));
+        if (!boss) continue;
+        engine::Component* report = nullptr;
+        for (const auto& c : boss->Components())
+            if (dynamic_cast<LevelManager::Boss*>(c.get())) report = c.get();
+        if (!report) {
+            engine::Log::Warning("Boss template '" + p.objectTemplate + "' has no defeat report; it does not hold the level.");
+            continue;
+        }
+        if (p.slot == "rividi") manager->rividiBoss = report;
+        else if (p.slot == "dadadad") manager->dadadadBoss = report;
+        else if (p.slot == "ridorere") manager->ridorereBoss = report;
+        else engine::Log::Warning("Unknown boss slot '" + p.slot + "'.");
+    }
+}
+
+void LevelBuilder::BuildLevel(engine::Engine& engine, int levelNumber) {
+    if (auto level = Load(levelNumber)) Build(engine, *level);
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#include "game/scenes/LevelScenes.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Prefs.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UI.h"
+#include "game/core/GameModeContext.h"
+#include "game/core/PlayerStatsSingleton.h"
+#include "game/levels/LevelBuilder.h"
+#include "game/levels/PrefsKeys.h"
+
+namespace game::scenes {
+
+engine::SceneManager::Builder LevelSceneBuilder(std::string_view sceneName) {
+    constexpr std::string_view prefix = "Level";
+    if (sceneName.substr(0, prefix.size()) != prefix) return nullptr;
+    int n = 0;
+    const char* first = sceneName.data() + prefix.size();
+    const char* last = sceneName.data() + sceneName.size();
+    const auto [ptr, ec] = std::from_chars(first, last, n);
+    if (ec != std::errc() || ptr != last || !LevelBuilder::HasDescription(n)) return nullptr;
+    return [n](engine::Engine& engine) { LevelBuilder::BuildLevel(engine, n); };
+}
+
+void BuildStoryMapScene(engine::Engine& engine) {
+    namespace ui = engine::ui;
+    engine::Engine::ConstructionScope scope(engine);
+    const ui::UiTheme& theme = ui::UiTheme::Default();
+    if (!PlayerStatsSingleton::Instance()) engine.CreateObject("PlayerStats")->AddComponent<PlayerStatsSingleton>();
+
+    engine::SceneObject* camObject = engine.CreateObject("Main Camera");
+    camObject->SetTag("MainCamera");
+    camObject->AddComponent<engine::render::Camera>()->SetBackgroundColor({0.14f, 0.2f, 0.16f, 1});
+
+    ui::MakeEventSystem();
+    ui::Canvas* canvas = ui::MakeCanvas("StoryMapCanvas");
+    ui::Image* panel = ui::MakePanel(canvas->Object(), "Panel");
+    panel->GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {}, {1000, 560});
+    ui::MakeVerticalLayout(panel->Object());
+    ui::Text* title = ui::MakeText(panel->Object(), "Story Map", theme.titleSize, "Title");
+    title->bold = true;
+    title->color = theme.accent;
+    title->GetComponent<ui::RectTransform>()->sizeDelta = {880, 100};
+
+    const int unlocked = engine::Prefs::GetInt(keys::MaxUnlockedLevel, keys::MaxUnlockedLevelDefault);
+    const int coins = engine::Prefs::GetInt(keys::Coins, keys::CoinsDefault);
+    ui::Text* progress = ui::MakeText(
+        panel->Object(), "Level " + std::to_string(unlocked) + " is open.   Coins: " + std::to_string(coins), theme.labelSize,
+        "Progress");
+    progress->GetComponent<ui::RectTransform>()->sizeDelta = {880, 80};
+
+    // The highest open level that has been built, so the button always leads somewhere.
+    int next = unlocked;
+    while (next > 1 && !LevelBuilder::HasDescription(next)) --next;
+    const std::string scene = "Level" + std::to_string(next);
+    ui::Button* play = ui::MakeButton(panel->Object(), "Play Level " + std::to_string(next));
+    play->onClick.AddListener([scene] {
+        GameModeContext::EnsureExists()->SetStory();
+        if (PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance()) stats->RestoreFullHealthOnLevelStart();
+        if (engine::Engine* e = engine::Engine::Instance()) e->Scenes().LoadScene(scene);
+    });
+    if (ui::EventSystem* events = ui::EventSystem::Current()) events->SetFirstSelected(&play->Object());
+}
+
+}  // namespace game::scenes
