@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/ui/EventSystem.h"
 
 namespace game::autoplay {
 namespace {
@@ -87,6 +88,22 @@ void AutoplayPlayer::BeginFrame() {
     engine::Engine* engine = engine::Engine::Instance();
     auto* input = engine::input::InputSystem::Current();
     if (!engine || !input) return;
+    // A paused game waits on a window (the level's hint): once the focused control has sat
+    // there for a reader's moment, answer it.
+    if (engine::Time::timeScale() == 0) {
+        auto* events = engine::ui::EventSystem::Current();
+        engine::SceneObject* focused = events ? events->CurrentSelected() : nullptr;
+        const double now = engine::Time::unscaledTimeAsDouble();
+        if (focused != focused_.Get()) {
+            focused_ = focused;
+            nextSubmit_ = now + submitDelay;
+        } else if (focused && now >= nextSubmit_) {
+            events->InjectSubmit();
+            nextSubmit_ = now + submitDelay;
+        }
+        return;
+    }
+    focused_.Reset();
     engine::SceneObject* hero = engine->FindWithTag("Player");
     if (!hero) {
         Release();

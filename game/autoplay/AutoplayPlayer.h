@@ -2,7 +2,9 @@
 // The built-in player of `--autoplay`. It plays through the same input a person would: each
 // frame it looks at the scene (the hero tagged "Player", enemies tagged "Enemy", crystals),
 // picks a direction and pushes the first gamepad's left stick that way, and taps the dash
-// button when an enemy is on top of the hero. It never touches game state directly.
+// button when an enemy is on top of the hero. While the game is paused on a window (the
+// level's hint) it presses the focused control after a moment. It never touches game state
+// directly.
 //
 // It keeps away from enemies (nearer ones push harder), walks to the nearest crystal, stays
 // clear of the field's edge, and otherwise wanders; its only random draws come from
@@ -14,6 +16,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace game::autoplay {
 
@@ -24,6 +27,7 @@ public:
     float dashRadius = 0.9f;         // world units: an enemy this near makes the hero dash
     engine::Vec2 fieldHalfSize{10.5f, 5.8f};  // world units from the origin the hero keeps inside
     float wanderInterval = 1.6f;     // game seconds between changes of the wander direction
+    float submitDelay = 0.8f;        // real seconds a paused window's focus is read before it is pressed
 
     static std::vector<std::string>& CrystalTags();
 
@@ -43,6 +47,8 @@ private:
     engine::Vec2 direction_{};
     engine::Vec2 wander_{1, 0};
     double nextWander_ = 0;
+    double nextSubmit_ = 0;
+    engine::Ref<engine::SceneObject> focused_;  // what had the focus while paused
     bool stickHeld_ = false;
     bool dashHeld_ = false;
     std::vector<engine::SceneObject*> objects_;
