@@ -1,6 +1,7 @@
 #include "game/scenes/LevelScenes.h"
 
 #include <charconv>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -48,16 +49,18 @@ void BuildStoryMapScene(engine::Engine& engine) {
 
     const int unlocked = engine::Prefs::GetInt(keys::MaxUnlockedLevel, keys::MaxUnlockedLevelDefault);
     const int coins = engine::Prefs::GetInt(keys::Coins, keys::CoinsDefault);
-    ui::Text* progress = ui::MakeText(
-        panel->Object(), "Level " + std::to_string(unlocked) + " is open.   Coins: " + std::to_string(coins), theme.labelSize,
-        "Progress");
+    char line[96];
+    std::snprintf(line, sizeof line, "Level %d is open.   Coins: %d", unlocked, coins);
+    ui::Text* progress = ui::MakeText(panel->Object(), line, theme.labelSize, "Progress");
     progress->GetComponent<ui::RectTransform>()->sizeDelta = {880, 80};
 
     // The highest open level that has been built, so the button always leads somewhere.
     int next = unlocked;
     while (next > 1 && !LevelBuilder::HasDescription(next)) --next;
-    const std::string scene = "Level" + std::to_string(next);
-    ui::Button* play = ui::MakeButton(panel->Object(), "Play Level " + std::to_string(next));
+    std::snprintf(line, sizeof line, "Level%d", next);
+    const std::string scene = line;
+    std::snprintf(line, sizeof line, "Play Level %d", next);
+    ui::Button* play = ui::MakeButton(panel->Object(), line);
     play->onClick.AddListener([scene] {
         GameModeContext::EnsureExists()->SetStory();
         if (PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance()) stats->RestoreFullHealthOnLevelStart();
