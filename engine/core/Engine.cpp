@@ -158,6 +158,7 @@ void Engine::NotifySceneLoaded() {
 // ---------------------------------------------------------------- lookups
 
 SceneObject* Engine::FindWithTag(std::string_view tag) const {
+    PhaseScope timing(PhaseObserver::Phase::Lookup);
     auto it = tagBuckets_.find(tag);
     if (it == tagBuckets_.end()) return nullptr;
     const auto& items = it->second->items;
@@ -169,6 +170,7 @@ SceneObject* Engine::FindWithTag(std::string_view tag) const {
 }
 
 void Engine::FindGameObjectsWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {
+    PhaseScope timing(PhaseObserver::Phase::Lookup);
     out.clear();
     auto it = tagBuckets_.find(tag);
     if (it == tagBuckets_.end()) return;
@@ -426,31 +428,61 @@ void Engine::Step(float frameSeconds) {
     ts.time += ts.delta;
     ts.fixedAccumulator += ts.delta;
 
-    // By index: a system may create another one (an input handler starting the first sound).
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
-    RunStarts();
+    using P = PhaseObserver::Phase;
+    {
+        // By index: a system may create another one (an input handler starting the first sound).
+        PhaseScope timing(P::Systems);
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
+    }
+    {
+        PhaseScope timing(P::Starts);
+        RunStarts();
+    }
 
     const double fixed = ts.fixedDelta;
     while (ts.fixedAccumulator + kTimeEpsilon >= fixed && ts.timeScale > 0) {
         ts.fixedAccumulator -= fixed;
         ts.inFixed = true;
-        Walk(fixedList_, [](Component* c) { c->FixedUpdate(); });
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(ts.fixedDelta);
+        {
+            PhaseScope timing(P::FixedUpdate);
+            Walk(fixedList_, [](Component* c) { c->FixedUpdate(); });
+        }
+        {
+            PhaseScope timing(P::Physics);
+            for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->FixedStep(ts.fixedDelta);
+        }
         ts.inFixed = false;
+        PhaseScope timing(P::Starts);
         RunStarts();
     }
     if (ts.fixedAccumulator < 0) ts.fixedAccumulator = 0;
 
-    RunStarts();
-    Walk(updateList_, [](Component* c) {
-        if (c->started_) c->Update();
-    });
-    RunTasks(false);
-    RunTimers();
-    Walk(lateList_, [](Component* c) {
-        if (c->started_) c->LateUpdate();
-    });
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
+    {
+        PhaseScope timing(P::Starts);
+        RunStarts();
+    }
+    {
+        PhaseScope timing(P::Update);
+        Walk(updateList_, [](Component* c) {
+            if (c->started_) c->Update();
+        });
+    }
+    {
+        PhaseScope timing(P::Routines);
+        RunTasks(false);
+        RunTimers();
+    }
+    {
+        PhaseScope timing(P::LateUpdate);
+        Walk(lateList_, [](Component* c) {
+            if (c->started_) c->LateUpdate();
+        });
+    }
+    {
+        PhaseScope timing(P::Render);
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
+    }
+    PhaseScope timing(P::EndOfFrame);
     RunTasks(true);
     ProcessDestroys();
     scenes_.PerformPendingLoad();

@@ -24,6 +24,29 @@
 
 namespace engine {
 
+// Optional timing of the frame loop's phases, for benchmarks and profilers. While one is set
+// the loop calls Begin/End around each phase, and lookups (tags, types, physics queries) open
+// a nested Lookup phase; with none set each phase costs one pointer test.
+class PhaseObserver {
+public:
+    enum class Phase {
+        Systems,      // systems' BeginFrame: input, the autoplay player
+        Starts,       // Start of new components
+        FixedUpdate,  // behaviours' FixedUpdate
+        Physics,      // systems' FixedStep: the physics step and its contact callbacks
+        Update,
+        Routines,     // routines and timers
+        LateUpdate,
+        Render,       // systems' Render
+        EndOfFrame,   // end-of-frame routines, destroys, scene loads, list upkeep
+        Lookup,       // nested inside the others
+        Count
+    };
+    virtual ~PhaseObserver() = default;
+    virtual void Begin(Phase phase) = 0;
+    virtual void End(Phase phase) = 0;
+};
+
 // A subsystem driven by the frame loop (physics, input, rendering, audio).
 class EngineSystem {
 public:
@@ -69,6 +92,25 @@ public:
     long FrameCount() const;
 
     SceneManager& Scenes() { return scenes_; }
+    // At most one observer; null turns timing off. The caller keeps it alive while set.
+    static void SetPhaseObserver(PhaseObserver* observer) { phaseObserver_ = observer; }
+    static PhaseObserver* GetPhaseObserver() { return phaseObserver_; }
+    // Brackets one phase for the observer, if any.
+    class PhaseScope {
+    public:
+        explicit PhaseScope(PhaseObserver::Phase phase) : observer_(phaseObserver_), phase_(phase) {
+            if (observer_) observer_->Begin(phase_);
+        }
+        ~PhaseScope() {
+            if (observer_) observer_->End(phase_);
+        }
+        PhaseScope(const PhaseScope&) = delete;
+        PhaseScope& operator=(const PhaseScope&) = delete;
+
+    private:
+        PhaseObserver* observer_;
+        PhaseObserver::Phase phase_;
+    };
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
     // The engine-owned system of type T (physics world, audio, input...), created on first use
@@ -157,6 +199,7 @@ private:
     void FreeObject(SceneObject* object);
     void CompactLists();
 
+    static inline PhaseObserver* phaseObserver_ = nullptr;
     SceneManager scenes_;
     std::vector<EngineSystem*> systems_;
     std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;
@@ -201,6 +244,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 
 template <typename T>
 void Engine::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) {
+    PhaseScope timing(PhaseObserver::Phase::Lookup);
     out.clear();
     TypeQuery& q = QueryFor(std::type_index(typeid(T)),
                             [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
@@ -223,6 +267,7 @@ std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) {
 
 template <typename T>
 T* Engine::FindObjectOfType(bool includeInactive) {
+    PhaseScope timing(PhaseObserver::Phase::Lookup);
     TypeQuery& q = QueryFor(std::type_index(typeid(T)),
                             [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
     for (TypeBucket* b : q.buckets) {
