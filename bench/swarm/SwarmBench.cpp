@@ -1,0 +1,166 @@
+// The swarm benchmark: what one frame of the Arena costs with N ground enemies, next to
+// what bare Box2D costs for the arena physics workload of the same N.
+//
+//   swarm_bench_swarm [--sizes 250,500,1000,2000,4000,8000] [--frames F] [--warmup W]
+//                     [--seed S] [--window] [--only game|floor]
+//
+// Each size runs twice, each time in a child process of its own (so peak memory is per run):
+// the floor, then the game. --window draws the game into a window (run it under xvfb-run)
+// and adds the cost of rendering. The output ends with one line per size:
+//   N=2000 mean_ms=... p99_ms=... floor_ms=... ratio=...
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/swarm/SwarmRun.h"
+
+namespace {
+
+using bench::FloorResult;
+using bench::SwarmResult;
+using Phase = engine::PhaseObserver::Phase;
+
+// Runs fn in a child process and returns what it wrote back; a crashed child gives a
+// default result (ok = false).
+template <typename Result, typename Fn>
+Result InChild(Fn fn) {
+    int fds[2];
+    if (pipe(fds) != 0) return Result{};
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const Result r = fn();
+        const char* p = reinterpret_cast<const char*>(&r);
+        size_t left = sizeof r;
+        while (left > 0) {
+            const ssize_t n = write(fds[1], p, left);
+            if (n <= 0) break;
+            p += n;
+            left -= static_cast<size_t>(n);
+        }
+        close(fds[1]);
+        std::fflush(stdout);
+        _exit(0);
+    }
+    close(fds[1]);
+    Result r{};
+    char* p = reinterpret_cast<char*>(&r);
+    size_t got = 0;
+    while (got < sizeof r) {
+        const ssize_t n = read(fds[0], p + got, sizeof r - got);
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (got != sizeof r) return Result{};
+    return r;
+}
+
+// Fewer frames where one frame costs a lot; enough for a p99 everywhere.
+int DefaultFrames(int n) { return n <= 1000 ? 300 : n <= 2000 ? 200 : n <= 4000 ? 120 : 100; }
+
+double Share(const SwarmResult& r, std::initializer_list<Phase> phases) {
+    double s = 0;
+    for (Phase p : phases) s += r.phaseShare[static_cast<int>(p)];
+    return s * 100;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<int> sizes = {250, 500, 1000, 2000, 4000, 8000};
+    int frames = 0, warmUp = 100;
+    unsigned seed = 1;
+    bool window = false;
+    std::string only;  // "game" or "floor": the other run is skipped (for profiling)
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+        if (a == "--sizes") {
+            sizes.clear();
+            std::stringstream list(value());
+            for (std::string item; std::getline(list, item, ',');) sizes.push_back(std::atoi(item.c_str()));
+        } else if (a == "--frames") {
+            frames = std::atoi(value().c_str());
+        } else if (a == "--warmup") {
+            warmUp = std::atoi(value().c_str());
+        } else if (a == "--seed") {
+            seed = static_cast<unsigned>(std::atoi(value().c_str()));
+        } else if (a == "--only") {
+            only = value();
+        } else if (a == "--window") {
+            window = true;
+        } else {
+            std::fprintf(stderr, "usage: %s [--sizes a,b,...] [--frames F] [--warmup W] [--seed S] [--window] [--only game|floor]\n", argv[0]);
+            return 2;
+        }
+    }
+
+    struct Row {
+        int n;
+        FloorResult floor;
+        SwarmResult game;
+    };
+    std::vector<Row> rows;
+    std::printf("frames of 0.02 s (one physics step each); times in ms of update + physics\n");
+    std::printf("%6s %6s %5s %8s %8s %8s %6s %6s %6s %6s %7s %8s %8s %6s", "N", "alive", "menu", "mean",
+                "p99", "max", "phys%", "behv%", "look%", "other%", "MB", "floor", "fl_p99", "ratio");
+    std::printf(" %6s %4s %5s", "kills", "lvl", "crys");
+    if (window) std::printf(" %8s %8s %8s %7s %7s", "render", "rnd_p99", "present", "drawn", "culled");
+    std::printf("\n");
+    for (int n : sizes) {
+        const int f = frames > 0 ? frames : DefaultFrames(n);
+        Row row{n, {}, {}};
+        if (only != "game") row.floor = InChild<FloorResult>([&] { return bench::RunFloor(n, f); });
+        bench::SwarmOptions options;
+        options.enemies = n;
+        options.measuredFrames = f;
+        options.warmUpFrames = warmUp;
+        options.lookupFrames = std::max(20, f / 3);
+        options.window = window;
+        options.seed = seed;
+        if (only != "floor") row.game = InChild<SwarmResult>([&] { return bench::RunSwarm(options); });
+        const SwarmResult& g = row.game;
+        if (!g.ok || !row.floor.ok) {
+            std::printf("%6d  failed (game %s, floor %s)\n", n, g.ok ? "ok" : "failed", row.floor.ok ? "ok" : "failed");
+            rows.push_back(row);
+            continue;
+        }
+        const double physics = Share(g, {Phase::Physics});
+        const double behaviours =
+            Share(g, {Phase::Systems, Phase::Starts, Phase::FixedUpdate, Phase::Update, Phase::Routines, Phase::LateUpdate});
+        const double lookups = g.lookupShare * 100;
+        const double other = Share(g, {Phase::EndOfFrame});
+        std::printf("%6d %6d %5d %8.3f %8.3f %8.3f %6.1f %6.1f %6.1f %6.1f %7.1f %8.3f %8.3f %6.2f", n,
+                    g.enemiesMeasured, g.menuFrames, g.meanMs, g.p99Ms, g.maxMs, physics, behaviours, lookups,
+                    other, static_cast<double>(g.peakKb) / 1024.0, row.floor.meanMs, row.floor.p99Ms,
+                    g.meanMs / row.floor.meanMs);
+        std::printf(" %6d %4d %5d", g.kills, g.characterLevel, g.crystalsEnd);
+        if (window)
+            std::printf(" %8.3f %8.3f %8.3f %7d %7d", g.renderMeanMs, g.renderP99Ms, g.presentMeanMs, g.spritesDrawn,
+                        g.spritesCulled);
+        std::printf("\n");
+        std::fflush(stdout);
+        rows.push_back(row);
+    }
+    std::printf("\nphys%%: physics step and contact callbacks; behv%%: input, autoplay, Start, FixedUpdate, Update,\n"
+                "routines, timers, LateUpdate (lookups timed inside them); look%%: tag, type lookups, from\n"
+                "separate frames with lookups timed; other%%: end of frame (destroys, list upkeep).\n"
+                "alive: enemies at the start of the measured frames; menu: level-up frames skipped;\n"
+                "kills, lvl, crys: the hero's kills and level, crystals on the ground at the end.\n\n");
+    for (const Row& r : rows) {
+        if (!r.game.ok || !r.floor.ok) continue;
+        std::printf("N=%d mean_ms=%.3f p99_ms=%.3f floor_ms=%.3f ratio=%.2f\n", r.n, r.game.meanMs, r.game.p99Ms,
+                    r.floor.meanMs, r.game.meanMs / r.floor.meanMs);
+    }
+    return 0;
+}
