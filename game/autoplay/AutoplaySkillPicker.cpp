@@ -1,5 +1,6 @@
 #include "game/autoplay/AutoplaySkillPicker.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -7,12 +8,32 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/skills/LevelUpMenu.h"
 
 namespace game::autoplay {
 namespace {
 constexpr int kMaxSteps = 8;  // more than a row of cards ever needs
+
+constexpr std::string_view kPreferred[] = {
+    "ATTACK SPEED", "QUADRO SHOT", "DOUBLE SHOT",  "DAMAGE",     "RICOCHET",  "SHIELD",  "MAX HEALTH",
+    "VAMPIRISM",    "CRITICAL DAMAGE", "HPBOOST",  "RUN SPEED",  "DASH",      "DODGE",   "COLLECT RADIUS",
+};
+
+int Rank(std::string_view title) {
+    for (size_t i = 0; i < std::size(kPreferred); ++i)
+        if (kPreferred[i] == title) return static_cast<int>(i);
+    return static_cast<int>(std::size(kPreferred));
 }
+
+// The first label on a card: its title, as the player reads it.
+std::string_view TitleOf(const engine::SceneObject& card) {
+    const auto texts = card.GetComponentsInChildren<engine::ui::Text>();
+    return texts.empty() ? std::string_view() : std::string_view(texts.front()->GetText());
+}
+}  // namespace
+
+std::span<const std::string_view> AutoplaySkillPicker::PreferredTitles() { return kPreferred; }
 
 void AutoplaySkillPicker::Reset() {
     choosing_ = submitted_ = false;
@@ -41,7 +62,13 @@ void AutoplaySkillPicker::BeginFrame() {
         submitted_ = false;
         wait_ = readingFrames;
         steps_ = 0;
-        target_ = cards[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(cards.size())))];
+        // The best-ranked titles; a random one among equals.
+        int best = Rank(TitleOf(*cards.front()));
+        for (engine::SceneObject* c : cards) best = std::min(best, Rank(TitleOf(*c)));
+        std::vector<engine::SceneObject*> top;
+        for (engine::SceneObject* c : cards)
+            if (Rank(TitleOf(*c)) == best) top.push_back(c);
+        target_ = top[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(top.size())))];
     }
     if (submitted_) {
         // The menu redrew its cards (another level-up in the same moment): choose again.

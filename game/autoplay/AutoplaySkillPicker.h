@@ -1,9 +1,13 @@
 #pragma once
 // The autoplay player's hands on the level-up menu. When the panel is up it waits a moment,
-// as a person reading the cards would, picks one card at random (engine::Random, so a run
-// repeats under its --seed), walks the selection there with "right" steps and presses
-// submit, all through the UI's event system. With nothing to learn it presses the panel's
-// only button.
+// as a person reading the cards would, picks a card by its title (a firepower-first taste
+// of a player who wants to survive the swarm; among cards it has no opinion on, one at random
+// from engine::Random, so a run repeats under its --seed), walks the selection there with
+// "right" steps and presses submit, all through the UI's event system. With nothing to learn
+// it presses the panel's only button.
+#include <span>
+#include <string_view>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 
@@ -16,6 +20,9 @@ namespace game::autoplay {
 class AutoplaySkillPicker : public engine::EngineSystem {
 public:
     int readingFrames = 24;  // frames the open panel is looked at before the first step
+
+    // Card titles in order of preference; titles not listed rank below all of them.
+    static std::span<const std::string_view> PreferredTitles();
 
     void BeginFrame() override;
     void OnSceneLoaded() override { Reset(); }

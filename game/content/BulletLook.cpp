@@ -60,7 +60,7 @@ ParticleSystem* Burst(engine::SceneObject* o, Color colour, int count, float spe
 }  // namespace
 
 Sprite FireballSprite() {
-    return SpriteCache::Get({"shot.fireball", 96, 48, {0.68f, 0.5f}, 200, [](PixelCanvas& c) {
+    return SpriteCache::Get({"shot.fireball", 96, 48, {0.68f, 0.5f}, 140, [](PixelCanvas& c) {
         // The tail first, thinning away to the left, then the ball and its white-hot core.
         const std::array<Vec2, 5> tail = {Vec2{66, 8}, Vec2{30, 14}, Vec2{4, 24}, Vec2{30, 34}, Vec2{66, 40}};
         c.FillPolygon(tail, Paint::Linear({66, 24}, {4, 24}, kFlame, Color{1, 0.35f, 0.05f, 0}));
@@ -73,7 +73,7 @@ Sprite FireballSprite() {
 }
 
 Sprite RicochetSprite() {
-    return SpriteCache::Get({"shot.ricochet", 48, 28, {0.66f, 0.5f}, 200, [](PixelCanvas& c) {
+    return SpriteCache::Get({"shot.ricochet", 48, 28, {0.66f, 0.5f}, 150, [](PixelCanvas& c) {
         const std::array<Vec2, 3> tail = {Vec2{32, 6}, Vec2{2, 14}, Vec2{32, 22}};
         c.FillPolygon(tail, Paint::Linear({32, 14}, {2, 14}, Color{1, 0.8f, 0.3f, 1}, Color{1, 0.6f, 0.1f, 0}));
         c.FillCircle({32, 14}, 9, Paint::Radial({33, 13}, 10, kCore, Color{1, 0.62f, 0.12f, 1}));

@@ -22,7 +22,7 @@ using engine::Vec2;
 using namespace engine::render;
 
 Sprite CrystalSprite() {
-    return SpriteCache::Get({"crystal.diamond", 48, 64, {0.5f, 0.4f}, 160, [](PixelCanvas& c) {
+    return SpriteCache::Get({"crystal.diamond", 48, 64, {0.5f, 0.4f}, 125, [](PixelCanvas& c) {
         const std::array<Vec2, 4> gem = {Vec2{24, 4}, Vec2{42, 30}, Vec2{24, 60}, Vec2{6, 30}};
         c.FillPolygon(gem, Paint::Linear({8, 6}, {40, 58}, {0.7f, 1, 1, 1}, {0.05f, 0.55f, 0.85f, 1}));
         // Facets: a lighter left half and a darker lower right.
@@ -36,7 +36,7 @@ Sprite CrystalSprite() {
 }
 
 Sprite CrystalShadowSprite() {
-    return SpriteCache::Get({"crystal.shadow", 40, 16, {0.5f, 0.5f}, 160, [](PixelCanvas& c) {
+    return SpriteCache::Get({"crystal.shadow", 40, 16, {0.5f, 0.5f}, 125, [](PixelCanvas& c) {
         c.FillEllipse({20, 8}, {17, 6}, Paint::Radial({20, 8}, 17, {0, 0, 0, 0.35f}, {0, 0, 0, 0}));
     }});
 }

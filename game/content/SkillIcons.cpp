@@ -441,7 +441,7 @@ void Composite(PixelCanvas& dst, const PixelCanvas& src) {
 void DrawIcon(PixelCanvas& c, const Family& family, Draw emblemDraw) {
     c.FillRoundedRect({5, 5}, {S - 5, S - 5}, 30, Paint::Linear({0, 0}, {0, S}, family.top, family.bottom));
     // A soft light from the upper left, like every picture in the game.
-    c.FillEllipse({S * 0.34f, S * 0.22f}, {S * 0.42f, S * 0.2f}, Color{1, 1, 1, 0.16f}, -20);
+    c.FillEllipse({S * 0.4f, S * 0.27f}, {S * 0.27f, S * 0.12f}, Color{1, 1, 1, 0.16f}, -20);
     c.StrokeRoundedRect({5, 5}, {S - 5, S - 5}, 30, 6, Color::Lerp(family.bottom, kInk, 0.55f));
     PixelCanvas emblem(c.Width(), c.Height());
     emblemDraw(emblem);

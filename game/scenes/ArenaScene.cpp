@@ -96,7 +96,8 @@ SceneObject* BuildWalls() {
 }
 
 // The Arena's swarm: mites from the start (the spawner that removals top up), beetles after
-// 10 s, stags after 25 s, sharing the cap of `--enemies N`.
+// 30 s, stags after 60 s, sharing the cap of `--enemies N`. The ramp is slow enough for the
+// hero's gun to earn its first skills before the swarm is full.
 void PlaceSpawners(SceneObject& root, int cap) {
     struct Wave {
         const char* enemy;
@@ -104,7 +105,7 @@ void PlaceSpawners(SceneObject& root, int cap) {
         float startDelay;  // seconds of game time
         float interval;    // seconds between decisions
     };
-    const Wave waves[] = {{"Mite", 0.55f, 2, 0.4f}, {"Beetle", 0.3f, 10, 1.2f}, {"Stag", 0.15f, 25, 4}};
+    const Wave waves[] = {{"Mite", 0.55f, 2, 2.5f}, {"Beetle", 0.3f, 30, 5}, {"Stag", 0.15f, 60, 10}};
     const engine::ObjectTemplate effect = engine::ObjectTemplate::Find("EnemySpawnEffect");
     int left = cap;
     for (const Wave& w : waves) {

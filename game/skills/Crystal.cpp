@@ -18,6 +18,10 @@
 #include "game/skills/GlutonSkill.h"
 
 namespace game {
+namespace {
+constexpr float kTemplateAttractionRadius = 2.5f;  // world units at level 0
+constexpr float kTemplateAttractionSpeed = 6;      // world units per second at level 0
+}  // namespace
 
 void Crystal::Start() {
     if (engine::SceneObject* hero = engine::FindWithTag("Player")) playerTransform = hero;
@@ -89,7 +93,11 @@ void RegisterCrystalTemplate() {
         source->playOnAwake = false;
         source->volume = 0.35f;
         source->clip = content::CrystalPickClip();
-        o->AddComponent<Crystal>();
+        auto* crystal = o->AddComponent<Crystal>();
+        // The template's own reach: a few steps around the hero, growing by a unit per
+        // collect-radius level, instead of the whole field.
+        crystal->baseAttractionRadius = kTemplateAttractionRadius;
+        crystal->baseAttractionSpeed = kTemplateAttractionSpeed;
         return o;
     });
 }
