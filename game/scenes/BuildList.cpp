@@ -4,10 +4,12 @@
 
 #include "game/scenes/ArenaScene.h"
 #include "game/scenes/LevelScenes.h"
+#include "game/scenes/MainMenuScene.h"
 
 namespace game::scenes {
 namespace {
 engine::SceneManager::Builder BuilderFor(std::string_view name) {
+    if (name == "MainMenu") return BuildMainMenuScene;
     if (name == "Arena") return BuildArenaScene;
     if (name == "StoryMap") return BuildStoryMapScene;
     if (auto level = LevelSceneBuilder(name)) return level;
