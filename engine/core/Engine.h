@@ -25,8 +25,8 @@
 namespace engine {
 
 // Optional timing of the frame loop's phases, for benchmarks and profilers. While one is set
-// the loop calls Begin/End around each phase, and lookups (tags, types, physics queries) open
-// a nested Lookup phase; with none set each phase costs one pointer test.
+// the loop calls Begin/End around each phase, lookups (tags, types, physics queries) open a
+// nested Lookup phase and the physics world brackets Box2D's own step; with none set each phase costs one pointer test.
 class PhaseObserver {
 public:
     enum class Phase {
@@ -40,6 +40,7 @@ public:
         Render,       // systems' Render
         EndOfFrame,   // end-of-frame routines, destroys, scene loads, list upkeep
         Lookup,       // nested inside the others
+        Box2DStep,    // nested inside Physics: the Box2D world's own step
         Count
     };
     virtual ~PhaseObserver() = default;

@@ -539,7 +539,10 @@ void PhysicsWorld::FixedStep(float dt) {
     }
     ++stepCount_;
     inStep_ = true;
-    world_->Step(dt, velocityIterations_, positionIterations_);
+    {
+        Engine::PhaseScope timing(PhaseObserver::Phase::Box2DStep);
+        world_->Step(dt, velocityIterations_, positionIterations_);
+    }
     inStep_ = false;
     FinishPendingMoves();
     WriteBack();
@@ -553,6 +556,7 @@ void PhysicsWorld::FixedStep(float dt) {
 
 int PhysicsWorld::Collect(const void* shapePtr, const void* xfPtr, std::uint32_t layerMask,
                           std::vector<Collider2D*>& out) {
+    Engine::PhaseScope timing(PhaseObserver::Phase::Lookup);
     out.clear();
     SyncTransforms();
     const b2Shape& shape = *static_cast<const b2Shape*>(shapePtr);
