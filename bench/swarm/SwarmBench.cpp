@@ -112,8 +112,8 @@ int main(int argc, char** argv) {
     };
     std::vector<Row> rows;
     std::printf("frames of 0.02 s (one physics step each); times in ms of update + physics\n");
-    std::printf("%6s %6s %5s %8s %8s %8s %6s %6s %6s %6s %7s %8s %8s %6s", "N", "alive", "menu", "mean",
-                "p99", "max", "phys%", "behv%", "look%", "other%", "MB", "floor", "fl_p99", "ratio");
+    std::printf("%6s %6s %5s %8s %8s %8s %6s %6s %6s %6s %6s %7s %8s %8s %6s %8s %6s", "N", "alive", "menu", "mean",
+                "p99", "max", "phys%", "b2d%", "behv%", "look%", "other%", "MB", "floor", "fl_p99", "ratio", "b2d_ms", "/b2d");
     std::printf(" %6s %4s %5s", "kills", "lvl", "crys");
     if (window) std::printf(" %8s %8s %8s %7s %7s", "render", "rnd_p99", "present", "drawn", "culled");
     std::printf("\n");
@@ -135,15 +135,16 @@ int main(int argc, char** argv) {
             rows.push_back(row);
             continue;
         }
-        const double physics = Share(g, {Phase::Physics});
+        const double physics = Share(g, {Phase::Physics, Phase::Box2DStep});
+        const double box2d = Share(g, {Phase::Box2DStep});
         const double behaviours =
             Share(g, {Phase::Systems, Phase::Starts, Phase::FixedUpdate, Phase::Update, Phase::Routines, Phase::LateUpdate});
         const double lookups = g.lookupShare * 100;
         const double other = Share(g, {Phase::EndOfFrame});
-        std::printf("%6d %6d %5d %8.3f %8.3f %8.3f %6.1f %6.1f %6.1f %6.1f %7.1f %8.3f %8.3f %6.2f", n,
-                    g.enemiesMeasured, g.menuFrames, g.meanMs, g.p99Ms, g.maxMs, physics, behaviours, lookups,
+        std::printf("%6d %6d %5d %8.3f %8.3f %8.3f %6.1f %6.1f %6.1f %6.1f %6.1f %7.1f %8.3f %8.3f %6.2f %8.3f %6.2f", n,
+                    g.enemiesMeasured, g.menuFrames, g.meanMs, g.p99Ms, g.maxMs, physics, box2d, behaviours, lookups,
                     other, static_cast<double>(g.peakKb) / 1024.0, row.floor.meanMs, row.floor.p99Ms,
-                    g.meanMs / row.floor.meanMs);
+                    g.meanMs / row.floor.meanMs, g.box2dMs, g.box2dMs > 0 ? g.meanMs / g.box2dMs : 0.0);
         std::printf(" %6d %4d %5d", g.kills, g.characterLevel, g.crystalsEnd);
         if (window)
             std::printf(" %8.3f %8.3f %8.3f %7d %7d", g.renderMeanMs, g.renderP99Ms, g.presentMeanMs, g.spritesDrawn,
@@ -152,7 +153,10 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         rows.push_back(row);
     }
-    std::printf("\nphys%%: physics step and contact callbacks; behv%%: input, autoplay, Start, FixedUpdate, Update,\n"
+    std::printf("\nfloor: bare Box2D, N discs of radius 0.35 (the arena physics workload); ratio: mean / floor.\n"
+                "b2d%%, b2d_ms: Box2D's own step inside the game's frames; /b2d: mean / b2d_ms, what the\n"
+                "engine and the game add to the physics of the very same world.\n"
+                "phys%%: physics step and contact callbacks; behv%%: input, autoplay, Start, FixedUpdate, Update,\n"
                 "routines, timers, LateUpdate (lookups timed inside them); look%%: tag, type lookups, from\n"
                 "separate frames with lookups timed; other%%: end of frame (destroys, list upkeep).\n"
                 "alive: enemies at the start of the measured frames; menu: level-up frames skipped;\n"

@@ -163,6 +163,7 @@ SwarmResult RunSwarm(const SwarmOptions& options) {
         for (int p = 0; p < PhaseClock::kPhases; ++p)
             result.phaseShare[p] = total > 0 && p != static_cast<int>(Phase::Render) ? clock.Seconds()[static_cast<size_t>(p)] / total : 0;
 
+        if (!update.empty()) result.box2dMs = clock.Seconds(Phase::Box2DStep) * 1000 / static_cast<double>(update.size());
         clock.Reset();
         clock.timeLookups = true;
         for (int i = 0; i < options.lookupFrames; ++i) frame(nullptr, nullptr, nullptr);
