@@ -197,6 +197,20 @@ TEST_F(LevelUpMenuTest, CardsShowTheReadableTitleTheDescriptionAndTheIcon) {
     EXPECT_TRUE(log().Contains("Skill button created with text: HPBoostSkill"));
 }
 
+TEST_F(LevelUpMenuTest, AReplacedSkillRegistryIsReadAgainBeforeTheNextOffer) {
+    // A quick session or a load frees the old skill objects: the menu must offer the new ones.
+    store->InitializeSkills();
+    store->runSpeedSkill->SetIsUpgraded(true);
+    manager->CollectCrystal(4);
+    ASSERT_EQ(Offered().size(), 3u);
+    for (Skill* s : Offered()) {
+        bool inRegistry = false;
+        for (const auto& r : store->GetAllSkills()) inRegistry |= r.get() == s;
+        EXPECT_TRUE(inRegistry);
+        EXPECT_NE(s->Id(), SkillId::RunSpeed);
+    }
+}
+
 TEST(SkillButtonTitle, PrettyFromTypeName) {
     const std::pair<const char*, const char*> cases[] = {
         {"RunSpeedSkill", "RUN SPEED"},         {"HPBoostSkill", "HPBOOST"},
