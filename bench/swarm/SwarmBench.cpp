@@ -114,12 +114,13 @@ int main(int argc, char** argv) {
     std::printf("frames of 0.02 s (one physics step each); times in ms of update + physics\n");
     std::printf("%6s %6s %5s %8s %8s %8s %6s %6s %6s %6s %6s %7s %8s %8s %6s %8s %6s", "N", "alive", "menu", "mean",
                 "p99", "max", "phys%", "b2d%", "behv%", "look%", "other%", "MB", "floor", "fl_p99", "ratio", "b2d_ms", "/b2d");
-    std::printf(" %6s %4s %5s", "kills", "lvl", "crys");
+    std::printf(" %6s %4s %5s %7s", "kills", "lvl", "crys", "allocs");
     if (window) std::printf(" %8s %8s %8s %7s %7s", "render", "rnd_p99", "present", "drawn", "culled");
     std::printf("\n");
     for (int n : sizes) {
         const int f = frames > 0 ? frames : DefaultFrames(n);
         Row row{n, {}, {}};
+        row.floor.ok = only == "game";  // a skipped run reads as zeros
         if (only != "game") row.floor = InChild<FloorResult>([&] { return bench::RunFloor(n, f); });
         bench::SwarmOptions options;
         options.enemies = n;
@@ -128,6 +129,7 @@ int main(int argc, char** argv) {
         options.lookupFrames = std::max(20, f / 3);
         options.window = window;
         options.seed = seed;
+        row.game.ok = only == "floor";
         if (only != "floor") row.game = InChild<SwarmResult>([&] { return bench::RunSwarm(options); });
         const SwarmResult& g = row.game;
         if (!g.ok || !row.floor.ok) {
@@ -144,8 +146,8 @@ int main(int argc, char** argv) {
         std::printf("%6d %6d %5d %8.3f %8.3f %8.3f %6.1f %6.1f %6.1f %6.1f %6.1f %7.1f %8.3f %8.3f %6.2f %8.3f %6.2f", n,
                     g.enemiesMeasured, g.menuFrames, g.meanMs, g.p99Ms, g.maxMs, physics, box2d, behaviours, lookups,
                     other, static_cast<double>(g.peakKb) / 1024.0, row.floor.meanMs, row.floor.p99Ms,
-                    g.meanMs / row.floor.meanMs, g.box2dMs, g.box2dMs > 0 ? g.meanMs / g.box2dMs : 0.0);
-        std::printf(" %6d %4d %5d", g.kills, g.characterLevel, g.crystalsEnd);
+                    row.floor.meanMs > 0 ? g.meanMs / row.floor.meanMs : 0.0, g.box2dMs, g.box2dMs > 0 ? g.meanMs / g.box2dMs : 0.0);
+        std::printf(" %6d %4d %5d %7.1f", g.kills, g.characterLevel, g.crystalsEnd, g.allocationsPerFrame);
         if (window)
             std::printf(" %8.3f %8.3f %8.3f %7d %7d", g.renderMeanMs, g.renderP99Ms, g.presentMeanMs, g.spritesDrawn,
                         g.spritesCulled);
@@ -160,11 +162,12 @@ int main(int argc, char** argv) {
                 "routines, timers, LateUpdate (lookups timed inside them); look%%: tag, type lookups, from\n"
                 "separate frames with lookups timed; other%%: end of frame (destroys, list upkeep).\n"
                 "alive: enemies at the start of the measured frames; menu: level-up frames skipped;\n"
-                "kills, lvl, crys: the hero's kills and level, crystals on the ground at the end.\n\n");
+                "kills, lvl, crys: the hero's kills and level, crystals on the ground at the end;\n"
+                "allocs: operator new calls per measured frame.\n\n");
     for (const Row& r : rows) {
         if (!r.game.ok || !r.floor.ok) continue;
         std::printf("N=%d mean_ms=%.3f p99_ms=%.3f floor_ms=%.3f ratio=%.2f\n", r.n, r.game.meanMs, r.game.p99Ms,
-                    r.floor.meanMs, r.game.meanMs / r.floor.meanMs);
+                    r.floor.meanMs, r.floor.meanMs > 0 ? r.game.meanMs / r.floor.meanMs : 0.0);
     }
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/swarm/AllocationCounter.h"
 #include "bench/swarm/BareBox2DFloor.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Core.h"
@@ -144,6 +145,7 @@ SwarmResult RunSwarm(const SwarmOptions& options) {
         std::vector<double> update, render, present;
         update.reserve(static_cast<size_t>(options.measuredFrames));
         clock.Reset();
+        const std::uint64_t allocationsBefore = AllocationCount();
         // The menu frames are few; the limit only guards against a menu that never closes.
         const int limit = options.measuredFrames * 4;
         for (int i = 0; i < limit && static_cast<int>(update.size()) < options.measuredFrames; ++i) {
@@ -156,6 +158,8 @@ SwarmResult RunSwarm(const SwarmOptions& options) {
             render.push_back(r);
             present.push_back(p);
         }
+        if (!update.empty())
+            result.allocationsPerFrame = static_cast<double>(AllocationCount() - allocationsBefore) / static_cast<double>(update.size());
         // Shares of update + physics over every measured frame (menu frames add little).
         double total = 0;
         for (int p = 0; p < PhaseClock::kPhases; ++p)

@@ -35,6 +35,7 @@ struct SwarmResult {
     int characterLevel = 0;
     double meanMs = 0, p99Ms = 0, maxMs = 0;  // update + physics of one frame
     double phaseShare[PhaseClock::kPhases] = {};  // of update + physics, measured frames
+    double allocationsPerFrame = 0;  // operator new calls, measured frames
     double box2dMs = 0;      // mean of Box2D's own step inside the measured frames
     double lookupShare = 0;  // of update + physics, from the lookup frames
     double renderMeanMs = 0, renderP99Ms = 0, presentMeanMs = 0;  // window runs
