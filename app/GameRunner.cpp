@@ -23,6 +23,9 @@ namespace {
 // Headless runs without --frames or --seconds end by themselves; this bounds a run that
 // never would (a menu nobody presses), in game seconds.
 constexpr double kHeadlessSafetyLimit = 6 * 3600;
+// A headless run without the autoplay player has nobody to answer a pause (a level-up menu,
+// a hint): after this many frames at time scale 0 it stops instead of waiting forever.
+constexpr long kHeadlessUnansweredPauseFrames = 600;
 
 struct FrameStats {
     std::vector<double> ms;
@@ -127,6 +130,7 @@ RunOutcome RunGame(const Options& options) {
     const double headlessDt = options.fixedDt.value_or(1.0 / 60.0);
     FrameStats stats;
     long frames = 0;
+    long pausedFrames = 0;
     auto last = std::chrono::steady_clock::now();
     auto stopsNow = [&] {
         if (options.frames && frames >= *options.frames) return true;
@@ -140,6 +144,13 @@ RunOutcome RunGame(const Options& options) {
     auto frameStart = std::chrono::steady_clock::now();
     for (;;) {
         if (stopsNow()) break;
+        if (options.headless && !options.autoplay) {
+            pausedFrames = engine::Time::timeScale() == 0 ? pausedFrames + 1 : 0;
+            if (pausedFrames > kHeadlessUnansweredPauseFrames) {
+                engine::Log::Warning("The game waits for a player (paused) and nobody plays a headless run; stopping");
+                break;
+            }
+        }
         if (!limited && options.headless) {
             // A headless run ends when the start scene is left or the hero dies.
             if (engine.Scenes().ScenesLoaded() > startLoads) break;

@@ -67,6 +67,15 @@ TEST_F(BinaryRunTest, UnknownSceneListsTheScenes) {
     EXPECT_NE(out.error.find("Level13"), std::string::npos);
 }
 
+TEST_F(BinaryRunTest, HeadlessRunWithNobodyToAnswerAPauseStops) {
+    // Level1 opens with its hint, which pauses the game until a player closes it.
+    auto out = Run({"--headless", "--scene", "Level1", "--seconds", "30"});
+    EXPECT_EQ(out.exitCode, 0);
+    EXPECT_EQ(out.summary["result"], "running");
+    EXPECT_LT(out.summary["game_time"].get<double>(), 1.0);
+    EXPECT_LT(out.summary["frames"].get<long>(), 1000);
+}
+
 TEST_F(BinaryRunTest, SameSeedSameSummaryApartFromTiming) {
     auto strip = [](engine::OrderedJson j) {
         j.erase("frame_ms");
