@@ -32,7 +32,7 @@
 #include "game/player/HeroTemplate.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerMovement.h"
-#include "game/scenes/ArenaScene.h"
+#include "game/scenes/FieldBuilder.h"
 #include "game/ui/LevelHud.h"
 
 namespace game {
@@ -43,8 +43,6 @@ using engine::Json;
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
-
-constexpr float kStoneSpacing = 0.9f;  // world units between border stones
 
 // How each ground theme tints the shared meadow tiles until it has tiles of its own, and the
 // colour beyond the level's edge.
@@ -74,74 +72,6 @@ const GroundTheme& ThemeFor(const std::string& name) {
         if (name == t.name) return t;
     engine::Log::Warning("Unknown ground theme '" + name + "', using the meadow.");
     return kThemes[0];
-}
-
-std::uint32_t TileHash(int x, int y) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
-    h ^= h >> 13;
-    h *= 0x5bd1e995u;
-    return h ^ (h >> 15);
-}
-
-Color Clamp01(Color c) {
-    return {std::fmin(c.r, 1.0f), std::fmin(c.g, 1.0f), std::fmin(c.b, 1.0f), c.a};
-}
-
-void BuildGround(engine::Engine& engine, Vec2 half, const GroundTheme& theme) {
-    SceneObject* root = engine.CreateObject("Ground");
-    // Past the walls, so a wide phone screen at the edge never shows the void.
-    const float tile = content::kGroundTileSize;
-    const int nx = static_cast<int>(std::ceil((half.x + 5) / tile));
-    const int ny = static_cast<int>(std::ceil((half.y + 3) / tile));
-    for (int y = -ny; y < ny; ++y) {
-        for (int x = -nx; x < nx; ++x) {
-            SceneObject* t = engine.CreateObject("Tile");
-            t->GetTransform().SetParent(&root->GetTransform(), false);
-            t->GetTransform().SetLocalPosition({(static_cast<float>(x) + 0.5f) * tile, (static_cast<float>(y) + 0.5f) * tile, 0});
-            const std::uint32_t h = TileHash(x, y);
-            auto* sr = t->AddComponent<engine::render::SpriteRenderer>(
-                content::GroundTileSprite(static_cast<int>(h % content::kGroundTileVariants)));
-            sr->SetSortingLayer(content::kGroundSortingLayer);
-            sr->SetFlipX((h >> 8) & 1);
-            sr->SetFlipY((h >> 9) & 1);
-            // Outside the field the ground darkens a little, so the edge reads at a glance.
-            const bool outside = std::fabs((static_cast<float>(x) + 0.5f) * tile) > half.x ||
-                                 std::fabs((static_cast<float>(y) + 0.5f) * tile) > half.y;
-            Color c = Clamp01(theme.tint);
-            if (outside) c = {c.r * 0.72f, c.g * 0.72f, c.b * 0.72f, 1};
-            sr->SetColor(c);
-        }
-    }
-}
-
-void PlaceStones(SceneObject& root, Vec2 from, Vec2 to, int& serial) {
-    const float length = Vec2::Distance(from, to);
-    const int count = static_cast<int>(std::ceil(length / kStoneSpacing));
-    for (int i = 0; i < count; ++i) {
-        const Vec2 p = Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(count));
-        const std::uint32_t h = TileHash(serial++, 77);
-        SceneObject* stone = engine::CreateObject("Stone");
-        stone->GetTransform().SetParent(&root.GetTransform(), false);
-        stone->GetTransform().SetLocalPosition({p.x, p.y, 0});
-        const float s = 0.9f + static_cast<float>(h % 100) / 400.0f;
-        stone->GetTransform().SetLocalScale({(h >> 7) & 1 ? -s : s, s, 1});
-        stone->AddComponent<engine::render::SpriteRenderer>(content::BorderStoneSprite(static_cast<int>(h % 4)));
-    }
-}
-
-SceneObject* BuildBoundary(engine::Engine& engine, Vec2 h) {
-    SceneObject* walls = engine.CreateObject("Boundary");
-    walls->SetTag("Obstacle");
-    walls->SetLayer(scenes::WallLayer());
-    walls->AddComponent<engine::EdgeCollider2D>(
-        std::vector<Vec2>{{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}, {-h.x, -h.y}});
-    const float o = 0.3f;  // stones sit just outside the line
-    int serial = 0;
-    PlaceStones(*walls, {-h.x - o, h.y + o}, {h.x + o, h.y + o}, serial);
-    PlaceStones(*walls, {h.x + o, h.y + o}, {h.x + o, -h.y - o}, serial);
-    PlaceStones(*walls, {h.x + o, -h.y - o}, {-h.x - o, -h.y - o}, serial);
-    PlaceStones(*walls, {-h.x - o, -h.y - o}, {-h.x - o, h.y + o}, serial);
-    return walls;
 }
 
 engine::ObjectTemplate FindTemplate(const std::string& name, const char* what) {
@@ -286,8 +216,8 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
     if (!GameManager::Instance()) engine.CreateObject("GameManager")->AddComponent<GameManager>();
 
     const GroundTheme& theme = ThemeFor(level.ground);
-    BuildGround(engine, level.boundaryHalfSize, theme);
-    SceneObject* walls = BuildBoundary(engine, level.boundaryHalfSize);
+    scenes::BuildGround(engine, level.boundaryHalfSize, theme.tint, /*darkenOutside=*/true);
+    SceneObject* walls = scenes::BuildBoundary(engine, level.boundaryHalfSize);
 
     SceneObject* hero = engine::Instantiate(engine::ObjectTemplate::Find(kHeroTemplate), Vec3(level.heroStart));
 

@@ -1,5 +1,7 @@
 #include "game/scenes/ArenaScene.h"
 
+#include "game/scenes/FieldBuilder.h"
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -30,70 +32,9 @@ using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
 
-constexpr float kStoneSpacing = 0.9f;
 // The camera may look this far past the walls, so the border stones show and the hero never
 // stands at the very edge of the screen.
 constexpr Vec2 kViewMargin{1.4f, 1.2f};
-
-std::uint32_t TileHash(int x, int y) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
-    h ^= h >> 13;
-    h *= 0x5bd1e995u;
-    return h ^ (h >> 15);
-}
-
-void BuildGround(SceneObject& root) {
-    // The ground reaches past the walls so a wide screen never shows the void.
-    const int nx = static_cast<int>(std::ceil((kArenaHalfSize.x + 4) / content::kGroundTileSize));
-    const int ny = static_cast<int>(std::ceil((kArenaHalfSize.y + 3) / content::kGroundTileSize));
-    for (int y = -ny; y < ny; ++y) {
-        for (int x = -nx; x < nx; ++x) {
-            SceneObject* tile = engine::CreateObject("Tile");
-            tile->GetTransform().SetParent(&root.GetTransform(), false);
-            tile->GetTransform().SetLocalPosition(
-                {(static_cast<float>(x) + 0.5f) * content::kGroundTileSize, (static_cast<float>(y) + 0.5f) * content::kGroundTileSize, 0});
-            const std::uint32_t h = TileHash(x, y);
-            auto* sr = tile->AddComponent<engine::render::SpriteRenderer>(
-                content::GroundTileSprite(static_cast<int>(h % content::kGroundTileVariants)));
-            sr->SetSortingLayer(content::kGroundSortingLayer);
-            // Mirrored tiles break up the repetition for free.
-            sr->SetFlipX((h >> 8) & 1);
-            sr->SetFlipY((h >> 9) & 1);
-        }
-    }
-}
-
-void PlaceStones(SceneObject& root, Vec2 from, Vec2 to, int& serial) {
-    const float length = Vec2::Distance(from, to);
-    const int count = static_cast<int>(std::ceil(length / kStoneSpacing));
-    for (int i = 0; i < count; ++i) {
-        const Vec2 p = Vec2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(count));
-        const std::uint32_t h = TileHash(serial++, 77);
-        SceneObject* stone = engine::CreateObject("Stone");
-        stone->GetTransform().SetParent(&root.GetTransform(), false);
-        stone->GetTransform().SetLocalPosition({p.x, p.y, 0});
-        const float s = 0.9f + static_cast<float>(h % 100) / 400.0f;
-        stone->GetTransform().SetLocalScale({(h >> 7) & 1 ? -s : s, s, 1});
-        stone->AddComponent<engine::render::SpriteRenderer>(content::BorderStoneSprite(static_cast<int>(h % 4)));
-    }
-}
-
-SceneObject* BuildWalls() {
-    SceneObject* walls = engine::CreateObject("ArenaWalls");
-    walls->SetTag("Obstacle");
-    walls->SetLayer(WallLayer());
-    const Vec2 h = kArenaHalfSize;
-    walls->AddComponent<engine::EdgeCollider2D>(
-        std::vector<Vec2>{{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}, {-h.x, -h.y}});
-    // Stones sit just outside the line, so the field inside stays its full size.
-    const float o = 0.3f;
-    int serial = 0;
-    PlaceStones(*walls, {-h.x - o, h.y + o}, {h.x + o, h.y + o}, serial);
-    PlaceStones(*walls, {h.x + o, h.y + o}, {h.x + o, -h.y - o}, serial);
-    PlaceStones(*walls, {h.x + o, -h.y - o}, {-h.x - o, -h.y - o}, serial);
-    PlaceStones(*walls, {-h.x - o, -h.y - o}, {-h.x - o, h.y + o}, serial);
-    return walls;
-}
 
 // The Arena's swarm: mites from the start (the spawner that removals top up), beetles after
 // 30 s, stags after 60 s, sharing the cap of `--enemies N`. The ramp is slow enough for the
@@ -124,18 +65,6 @@ void PlaceSpawners(SceneObject& root, int cap) {
 
 }  // namespace
 
-int WallLayer() {
-    int layer = engine::Layers::NameToLayer("Walls");
-    if (layer >= 0) return layer;
-    for (int l = 12; l < engine::Layers::kCount; ++l) {
-        if (engine::Layers::LayerToName(l).empty()) {
-            engine::Layers::Define(l, "Walls");
-            return l;
-        }
-    }
-    return 0;
-}
-
 void BuildArenaScene(engine::Engine& engine) {
     engine::Engine::ConstructionScope scope(engine);
     content::DefineSortingLayers();
@@ -145,9 +74,8 @@ void BuildArenaScene(engine::Engine& engine) {
     // The run's store, when the arena is the first scene of the launch.
     if (!PlayerStatsSingleton::Instance()) engine.CreateObject("PlayerStats")->AddComponent<PlayerStatsSingleton>();
 
-    SceneObject* ground = engine.CreateObject("Ground");
-    BuildGround(*ground);
-    BuildWalls();
+    BuildGround(engine, kArenaHalfSize);
+    BuildBoundary(engine, kArenaHalfSize, "ArenaWalls");
 
     SceneObject* hero = engine::Instantiate(engine::ObjectTemplate::Find(kHeroTemplate), {0, 0, 0});
 

@@ -11,9 +11,6 @@ namespace game::scenes {
 inline constexpr engine::Vec2 kArenaHalfSize{12, 7};  // world units
 inline constexpr int kDefaultArenaEnemies = 24;
 
-// The physics layer of walls ("Walls"), named on first use.
-int WallLayer();
-
 void BuildArenaScene(engine::Engine& engine);
 
 }  // namespace game::scenes
