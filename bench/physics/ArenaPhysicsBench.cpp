@@ -4,7 +4,6 @@
 // CircleCollider2D, a chasing component whose FixedUpdate sets the velocity) and once on bare
 // Box2D doing the same; the run ends with a table of both and their ratio.
 #include <benchmark/benchmark.h>
-#include <box2d/box2d.h>
 
 #include <cmath>
 #include <cstdint>
@@ -14,43 +13,23 @@
 #include <string>
 #include <vector>
 
+#include "bench/common/BareBox2DFloor.h"
 #include "engine/core/Core.h"
 #include "engine/physics/Physics.h"
 
 namespace {
 
-constexpr float kHalfWidth = 12, kHalfHeight = 7;
-constexpr float kRadius = 0.35f;
-constexpr float kSpeed = 3;
-constexpr float kStep = 0.02f;
-constexpr int kWarmUpSteps = 50;  // the crowd forms before the clock runs
+using bench::BareBox2DFloor;
+constexpr float kHalfWidth = BareBox2DFloor::kHalfWidth, kHalfHeight = BareBox2DFloor::kHalfHeight;
+constexpr float kRadius = BareBox2DFloor::kRadius;
+constexpr float kSpeed = BareBox2DFloor::kSpeed;
+constexpr float kStep = BareBox2DFloor::kStep;
+constexpr int kWarmUpSteps = BareBox2DFloor::kWarmUpSteps;  // the crowd forms before the clock runs
 // From N = 1000 on the discs cover more than the field (4000 x 0.385 = 4.6 times its 336
 // square units): the crowd is a packed jam and a step costs up to hundreds of milliseconds,
 // so the large sizes measure fewer steps.
 constexpr int kRepetitions = 2;
 int MeasuredSteps(int n) { return n <= 1000 ? 100 : n <= 2000 ? 30 : 15; }
-
-// The point being chased: a slow figure through the field, the same for both runs.
-engine::Vec2 Target(int step) {
-    const float t = static_cast<float>(step) * kStep;
-    return {std::sin(t * 0.5f) * 8.0f, std::sin(t * 0.8f) * 4.0f};
-}
-
-// Spawn points from a fixed sequence.
-std::vector<engine::Vec2> SpawnPoints(int n) {
-    std::vector<engine::Vec2> points;
-    std::uint32_t s = 12345;
-    auto next = [&] {
-        s = s * 1664525u + 1013904223u;
-        return static_cast<float>(s >> 8) / static_cast<float>(1u << 24);
-    };
-    for (int i = 0; i < n; ++i) {
-        const float x = (next() * 2 - 1) * (kHalfWidth - kRadius);
-        const float y = (next() * 2 - 1) * (kHalfHeight - kRadius);
-        points.push_back({x, y});
-    }
-    return points;
-}
 
 int gStep = 0;  // the step both workloads are on
 
@@ -58,7 +37,7 @@ class Chaser : public engine::Component {
 public:
     void Awake() override { body_ = GetComponent<engine::Body2D>(); }
     void FixedUpdate() override {
-        body_->SetVelocity((Target(gStep) - body_->Position()).Normalized() * kSpeed);
+        body_->SetVelocity((BareBox2DFloor::Target(gStep) - body_->Position()).Normalized() * kSpeed);
     }
 
 private:
@@ -73,7 +52,7 @@ void BM_ArenaEngine(benchmark::State& state) {
     walls->AddComponent<engine::EdgeCollider2D>(std::vector<engine::Vec2>{
         {-kHalfWidth, -kHalfHeight}, {kHalfWidth, -kHalfHeight}, {kHalfWidth, kHalfHeight},
         {-kHalfWidth, kHalfHeight}, {-kHalfWidth, -kHalfHeight}});
-    for (engine::Vec2 p : SpawnPoints(n)) {
+    for (engine::Vec2 p : BareBox2DFloor::SpawnPoints(n)) {
         engine::SceneObject* o = engine.CreateObject("Chaser");
         o->SetLayer(engine::Layers::NameToLayer("Enemy"));
         o->GetTransform().SetPosition({p.x, p.y, 0});
@@ -98,58 +77,10 @@ void BM_ArenaBox2D(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const int velocityIterations = state.range(1) ? static_cast<int>(state.range(1)) : 6;
     const int positionIterations = state.range(2) ? static_cast<int>(state.range(2)) : 2;
-    auto world = std::make_unique<b2World>(b2Vec2(0, 0));
-    b2BodyDef groundDef;
-    b2Body* ground = world->CreateBody(&groundDef);
-    const b2Vec2 corners[5] = {{-kHalfWidth, -kHalfHeight}, {kHalfWidth, -kHalfHeight}, {kHalfWidth, kHalfHeight},
-                               {-kHalfWidth, kHalfHeight}, {-kHalfWidth, -kHalfHeight}};
-    for (int i = 0; i < 4; ++i) {
-        b2EdgeShape edge;
-        edge.SetTwoSided(corners[i], corners[i + 1]);
-        b2FixtureDef fd;
-        fd.shape = &edge;
-        fd.friction = 0.4f;
-        ground->CreateFixture(&fd);
-    }
-    std::vector<b2Body*> bodies;
-    for (engine::Vec2 p : SpawnPoints(n)) {
-        b2BodyDef def;
-        def.type = b2_dynamicBody;
-        def.position = {p.x, p.y};
-        def.fixedRotation = true;
-        def.gravityScale = 0;
-        def.angularDamping = 0.05f;
-        b2Body* b = world->CreateBody(&def);
-        b2CircleShape circle;
-        circle.m_radius = kRadius;
-        b2FixtureDef fd;
-        fd.shape = &circle;
-        fd.density = 1;
-        fd.friction = 0.4f;
-        b->CreateFixture(&fd);
-        b2MassData md;
-        b->GetMassData(&md);
-        md.mass = 1;
-        md.I = 0;
-        b->SetMassData(&md);
-        bodies.push_back(b);
-    }
-    auto step = [&](int s) {
-        const engine::Vec2 target = Target(s);
-        for (b2Body* b : bodies) {
-            const b2Vec2 p = b->GetPosition();
-            const engine::Vec2 v = (target - engine::Vec2{p.x, p.y}).Normalized() * kSpeed;
-            b->SetLinearVelocity({v.x, v.y});
-        }
-        world->Step(kStep, velocityIterations, positionIterations);
-    };
-    int s = 0;
-    for (int i = 0; i < kWarmUpSteps; ++i) step(s++);
-    for (auto _ : state) step(s++);
-    state.counters["contacts"] = world->GetContactCount();
-    double sum = 0;
-    for (b2Body* b : bodies) sum += b->GetPosition().x;
-    state.counters["sum_x"] = sum;
+    BareBox2DFloor floor(n, velocityIterations, positionIterations);  // warms up as the engine run does
+    for (auto _ : state) floor.Step();
+    state.counters["contacts"] = floor.ContactCount();
+    state.counters["sum_x"] = floor.SumX();
 }
 
 // Engine and bare runs of one size side by side, so both see the same load on the machine.

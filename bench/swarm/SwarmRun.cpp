@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/swarm/AllocationCounter.h"
-#include "bench/swarm/BareBox2DFloor.h"
+#include "bench/common/BareBox2DFloor.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"

@@ -192,6 +192,10 @@ private:
     };
 
     TypeQuery& QueryFor(std::type_index type, bool (*matches)(Component*));
+    // Calls visit(T*) for each live component of type T (or derived), in creation order, until
+    // it returns false.
+    template <typename T, typename Visit>
+    void VisitObjectsOfType(bool includeInactive, Visit&& visit);
     void EndConstruction();
     void RunStarts();
     void RunTasks(bool endOfFrame);
@@ -243,10 +247,8 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     return e ? e->FindObjectsOfType<T>(includeInactive) : std::vector<T*>{};
 }
 
-template <typename T>
-void Engine::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) {
-    PhaseScope timing(PhaseObserver::Phase::Lookup);
-    out.clear();
+template <typename T, typename Visit>
+void Engine::VisitObjectsOfType(bool includeInactive, Visit&& visit) {
     TypeQuery& q = QueryFor(std::type_index(typeid(T)),
                             [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
     for (TypeBucket* b : q.buckets) {
@@ -254,9 +256,19 @@ void Engine::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) {
             Component* c = b->items.At(i);
             if (!c || c->destroyed_) continue;
             if (!includeInactive && !c->Object().ActiveInHierarchy()) continue;
-            out.push_back(static_cast<T*>(dynamic_cast<T*>(c)));
+            if (!visit(static_cast<T*>(dynamic_cast<T*>(c)))) return;
         }
     }
+}
+
+template <typename T>
+void Engine::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) {
+    PhaseScope timing(PhaseObserver::Phase::Lookup);
+    out.clear();
+    VisitObjectsOfType<T>(includeInactive, [&out](T* found) {
+        out.push_back(found);
+        return true;
+    });
 }
 
 template <typename T>
@@ -269,17 +281,12 @@ std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) {
 template <typename T>
 T* Engine::FindObjectOfType(bool includeInactive) {
     PhaseScope timing(PhaseObserver::Phase::Lookup);
-    TypeQuery& q = QueryFor(std::type_index(typeid(T)),
-                            [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
-    for (TypeBucket* b : q.buckets) {
-        for (size_t i = 0, n = b->items.RawSize(); i < n; ++i) {
-            Component* c = b->items.At(i);
-            if (!c || c->destroyed_) continue;
-            if (!includeInactive && !c->Object().ActiveInHierarchy()) continue;
-            return dynamic_cast<T*>(c);
-        }
-    }
-    return nullptr;
+    T* first = nullptr;
+    VisitObjectsOfType<T>(includeInactive, [&first](T* found) {
+        first = found;
+        return false;
+    });
+    return first;
 }
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "bench/swarm/BareBox2DFloor.h"
+#include "bench/common/BareBox2DFloor.h"
 
 #include <box2d/box2d.h>
 
@@ -6,16 +6,31 @@
 #include <cstdint>
 
 namespace bench {
-namespace {
 
-b2Vec2 Target(int step) {
-    const float t = static_cast<float>(step) * BareBox2DFloor::kStep;
+engine::Vec2 BareBox2DFloor::Target(int step) {
+    const float t = static_cast<float>(step) * kStep;
     return {std::sin(t * 0.5f) * 8.0f, std::sin(t * 0.8f) * 4.0f};
 }
 
-}  // namespace
+std::vector<engine::Vec2> BareBox2DFloor::SpawnPoints(int bodies) {
+    std::vector<engine::Vec2> points;
+    std::uint32_t s = 12345;
+    auto next = [&] {
+        s = s * 1664525u + 1013904223u;
+        return static_cast<float>(s >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < bodies; ++i) {
+        const float x = (next() * 2 - 1) * (kHalfWidth - kRadius);
+        const float y = (next() * 2 - 1) * (kHalfHeight - kRadius);
+        points.push_back({x, y});
+    }
+    return points;
+}
 
-BareBox2DFloor::BareBox2DFloor(int bodies) : world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
+BareBox2DFloor::BareBox2DFloor(int bodies, int velocityIterations, int positionIterations)
+    : world_(std::make_unique<b2World>(b2Vec2(0, 0))),
+      velocityIterations_(velocityIterations),
+      positionIterations_(positionIterations) {
     b2BodyDef groundDef;
     b2Body* ground = world_->CreateBody(&groundDef);
     const b2Vec2 corners[5] = {{-kHalfWidth, -kHalfHeight}, {kHalfWidth, -kHalfHeight}, {kHalfWidth, kHalfHeight},
@@ -28,18 +43,11 @@ BareBox2DFloor::BareBox2DFloor(int bodies) : world_(std::make_unique<b2World>(b2
         fd.friction = 0.4f;
         ground->CreateFixture(&fd);
     }
-    // Spawn points from a fixed sequence, the same every run.
-    std::uint32_t s = 12345;
-    auto next = [&] {
-        s = s * 1664525u + 1013904223u;
-        return static_cast<float>(s >> 8) / static_cast<float>(1u << 24);
-    };
     bodies_.reserve(static_cast<size_t>(bodies));
-    for (int i = 0; i < bodies; ++i) {
+    for (engine::Vec2 p : SpawnPoints(bodies)) {
         b2BodyDef def;
         def.type = b2_dynamicBody;
-        def.position.x = (next() * 2 - 1) * (kHalfWidth - kRadius);
-        def.position.y = (next() * 2 - 1) * (kHalfHeight - kRadius);
+        def.position = {p.x, p.y};
         def.fixedRotation = true;
         def.gravityScale = 0;
         def.angularDamping = 0.05f;
@@ -64,15 +72,22 @@ BareBox2DFloor::BareBox2DFloor(int bodies) : world_(std::make_unique<b2World>(b2
 BareBox2DFloor::~BareBox2DFloor() = default;
 
 void BareBox2DFloor::Step() {
-    const b2Vec2 target = Target(step_++);
+    const engine::Vec2 t = Target(step_++);
+    const b2Vec2 target{t.x, t.y};
     for (b2Body* b : bodies_) {
         const b2Vec2 d = target - b->GetPosition();
         const float length = d.Length();
         b->SetLinearVelocity(length > 1e-5f ? b2Vec2(d.x / length * kSpeed, d.y / length * kSpeed) : b2Vec2(0, 0));
     }
-    world_->Step(kStep, 6, 2);
+    world_->Step(kStep, velocityIterations_, positionIterations_);
 }
 
 int BareBox2DFloor::ContactCount() const { return world_->GetContactCount(); }
+
+double BareBox2DFloor::SumX() const {
+    double sum = 0;
+    for (const b2Body* b : bodies_) sum += b->GetPosition().x;
+    return sum;
+}
 
 }  // namespace bench
