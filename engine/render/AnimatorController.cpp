@@ -43,6 +43,17 @@ bool ReadPose(const Json& j, ProceduralPose& out, std::string& error) {
 
 }  // namespace
 
+std::shared_ptr<AnimatorController> AnimatorController::PoseLoop(std::string name, ProceduralPose pose, float seconds) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = name;
+    clip->length = seconds;
+    clip->poses = {pose};
+    auto c = std::make_shared<AnimatorController>();
+    c->name = std::move(name);
+    c->states = {{"Loop", clip, 1}};
+    return c;
+}
+
 std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& d, std::string& error) {
     error.clear();
     if (!d.is_object()) {

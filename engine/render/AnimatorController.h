@@ -70,6 +70,8 @@ public:
 
     // Null with a message in `error` when the description is inconsistent.
     static std::shared_ptr<AnimatorController> FromJson(const Json& description, std::string& error);
+    // A machine of one looping state whose clip only moves the picture (a pulse, a bob).
+    static std::shared_ptr<AnimatorController> PoseLoop(std::string name, ProceduralPose pose, float seconds);
 };
 
 }  // namespace engine::render

@@ -27,14 +27,7 @@ constexpr Color kDeepFlame{0.92f, 0.25f, 0.05f, 1};
 constexpr Color kCritYellow{1, 0.92f, 0.2f, 1};
 
 std::shared_ptr<const AnimatorController> Pulse(const char* name, float amount, float seconds) {
-    auto clip = std::make_shared<AnimationClip>();
-    clip->name = name;
-    clip->length = seconds;
-    clip->poses = {{ProceduralPose::Kind::Squash, amount, 1, 0}};
-    auto c = std::make_shared<AnimatorController>();
-    c->name = name;
-    c->states = {{"Loop", clip, 1}};
-    return c;
+    return AnimatorController::PoseLoop(name, {ProceduralPose::Kind::Squash, amount, 1, 0}, seconds);
 }
 
 ParticleSystem* Burst(engine::SceneObject* o, Color colour, int count, float speed, float size, float life) {

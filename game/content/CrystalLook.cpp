@@ -50,16 +50,8 @@ Sprite TwinkleSprite() {
 }
 
 std::shared_ptr<const AnimatorController> CrystalBob() {
-    static const auto controller = [] {
-        auto clip = std::make_shared<AnimationClip>();
-        clip->name = "CrystalBob";
-        clip->length = 1.4f;
-        clip->poses = {{ProceduralPose::Kind::Bob, 0.05f, 1, 0}};
-        auto c = std::make_shared<AnimatorController>();
-        c->name = "Crystal";
-        c->states = {{"Loop", clip, 1}};
-        return c;
-    }();
+    static const auto controller =
+        AnimatorController::PoseLoop("CrystalBob", {ProceduralPose::Kind::Bob, 0.05f, 1, 0}, 1.4f);
     return controller;
 }
 }  // namespace

@@ -17,17 +17,6 @@ using engine::Color;
 using engine::Vec2;
 using namespace engine::render;
 
-// A one-clip machine that only moves the picture (pulse, bob).
-std::shared_ptr<const AnimatorController> PoseLoop(const char* name, ProceduralPose pose, float seconds) {
-    auto clip = std::make_shared<AnimationClip>();
-    clip->name = name;
-    clip->length = seconds;
-    clip->poses = {pose};
-    auto c = std::make_shared<AnimatorController>();
-    c->name = name;
-    c->states = {{"Loop", clip, 1}};
-    return c;
-}
 
 SpriteRenderer* AddSprite(engine::SceneObject* o, const SpriteRecipe& recipe, int order, Color tint = Color::White()) {
     auto* sr = o->AddComponent<SpriteRenderer>(SpriteCache::Get(recipe));
@@ -86,7 +75,7 @@ engine::SceneObject* BuildSpawnMarker(engine::Engine& e) {
                   c.StrokeEllipse({40, 24}, {18, 9}, 2, Color{1, 0.7f, 0.3f, 0.7f});
               }},
               kGroundEffectOrder);
-    o->AddComponent<Animator>(PoseLoop("SpawnPulse", {ProceduralPose::Kind::Squash, 0.15f, 2, 0}, 1));
+    o->AddComponent<Animator>(AnimatorController::PoseLoop("SpawnPulse", {ProceduralPose::Kind::Squash, 0.15f, 2, 0}, 1));
     return o;
 }
 
@@ -169,7 +158,7 @@ engine::SceneObject* BuildPanicEffect(engine::Engine& e) {
                   c.Outline({0.25f, 0.1f, 0.05f, 1}, 2);
               }},
               kOverlayEffectOrder);
-    mark->AddComponent<Animator>(PoseLoop("PanicBob", {ProceduralPose::Kind::Bob, 0.06f, 3, 0}, 1));
+    mark->AddComponent<Animator>(AnimatorController::PoseLoop("PanicBob", {ProceduralPose::Kind::Bob, 0.06f, 3, 0}, 1));
     return o;
 }
 

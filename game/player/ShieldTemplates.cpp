@@ -23,23 +23,13 @@ constexpr int kSize = 180;      // pixels: 1.8 world units across, around a 1-un
 constexpr int kShieldOrder = 15;  // over the hero, under hit effects
 const Vec2 kMid{kSize / 2.0f, kSize / 2.0f};
 
-std::shared_ptr<const AnimatorController> Motion(const char* name, ProceduralPose pose, float seconds) {
-    auto clip = std::make_shared<AnimationClip>();
-    clip->name = name;
-    clip->length = seconds;
-    clip->poses = {pose};
-    auto c = std::make_shared<AnimatorController>();
-    c->name = name;
-    c->states = {{"Loop", clip, 1}};
-    return c;
-}
 
 engine::SceneObject* BuildShield(engine::Engine& e, const char* name, const SpriteRecipe& look, ProceduralPose motion,
                                  float seconds) {
     auto* o = e.CreateObject(name);
     auto* sr = o->AddComponent<SpriteRenderer>(SpriteCache::Get(look));
     sr->SetSortingOrder(kShieldOrder);
-    o->AddComponent<Animator>(Motion(name, motion, seconds));
+    o->AddComponent<Animator>(AnimatorController::PoseLoop(name, motion, seconds));
     return o;
 }
 
