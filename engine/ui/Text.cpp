@@ -18,18 +18,21 @@ void Text::ReleaseTexture() {
     textureSlot_ = -1;
 }
 
-FontLibrary::Block Text::Measure(int pixelSize, int wrapWidth) {
-    if (measuredKey_.Matches(text_, pixelSize, bold, wrapWidth)) return measured_;
+FontLibrary::Block Text::Measure(int pixelSize, int wrapWidth, bool widthQuery) {
+    const int slot = wrapWidth == 0 ? 0 : 1;
+    if (!widthQuery) current_ = slot;
+    Measurement& m = measurements_[slot];
+    if (m.key.Matches(text_, pixelSize, bold, wrapWidth)) return m.block;
     UiSystem* sys = System() ? System() : UiSystem::Current();
     if (!sys) return {};
-    measured_ = sys->Fonts().BreakLines(bold, pixelSize, text_, wrapWidth, lines_);
-    measuredKey_ = {text_, pixelSize, bold, wrapWidth};
-    return measured_;
+    m.block = sys->Fonts().BreakLines(bold, pixelSize, text_, wrapWidth, m.lines);
+    m.key = {text_, pixelSize, bold, wrapWidth};
+    return m.block;
 }
 
 float Text::PreferredWidth() {
     int px = std::max(1, static_cast<int>(std::lround(fontSize)));
-    return static_cast<float>(Measure(px, 0).width);
+    return static_cast<float>(Measure(px, 0, /*widthQuery=*/true).width);
 }
 
 float Text::PreferredHeight(float wrapWidth) {
@@ -66,8 +69,9 @@ void Text::Draw(UiPainter& painter, const DrawContext& ctx) {
         SDL_FillRect(canvas, nullptr, 0);
         float ax = AnchorFraction(alignment).x;
         std::string line;
-        for (size_t i = 0; i < lines_.size(); ++i) {
-            const auto& l = lines_[i];
+        const auto& lines = measurements_[current_].lines;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const auto& l = lines[i];
             if (l.length == 0) continue;
             line.assign(text_, l.start, l.length);
             SDL_Surface* s = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});

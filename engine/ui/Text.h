@@ -35,7 +35,7 @@ public:
     float PreferredWidth();
     float PreferredHeight(float wrapWidth);
     // Lines of the last layout drawn or measured (tests and diagnostics).
-    int LineCount() const { return static_cast<int>(lines_.size()); }
+    int LineCount() const { return static_cast<int>(measurements_[current_].lines.size()); }
     // Pixel size of the last drawing (after bestFit).
     int RenderedPixelSize() const { return renderedPixelSize_; }
 
@@ -53,13 +53,21 @@ private:
             return pixelSize == px && bold == b && wrapWidth == wrap && text == t;
         }
     };
-    FontLibrary::Block Measure(int pixelSize, int wrapWidth);
+    // widthQuery: a layout asking for the unwrapped width; it leaves the lines to draw alone.
+    FontLibrary::Block Measure(int pixelSize, int wrapWidth, bool widthQuery = false);
     void ReleaseTexture();
 
     std::string text_;
-    std::vector<FontLibrary::Line> lines_;
-    MeasureKey measuredKey_;
-    FontLibrary::Block measured_;
+    // Layout asks for the unwrapped width and the wrapped height every frame; each answer has
+    // its own slot ([0] unwrapped, [1] wrapped), so neither evicts the other and a steady
+    // frame measures (and allocates) nothing.
+    struct Measurement {
+        MeasureKey key;
+        FontLibrary::Block block;
+        std::vector<FontLibrary::Line> lines;
+    };
+    Measurement measurements_[2];
+    int current_ = 0;  // the slot whose lines are drawn
     // The texture of the last drawing and what it was drawn from.
     MeasureKey drawnKey_;
     TextAnchor drawnAlignment_ = TextAnchor::MiddleCenter;

@@ -66,7 +66,9 @@ const std::vector<Canvas*>& UiSystem::CanvasesInOrder() {
         if (auto* rt = c->GetComponent<RectTransform>(); rt && rt->ParentRect()) continue;
         ordered_.push_back(c);
     }
-    std::stable_sort(ordered_.begin(), ordered_.end(), [](const Canvas* a, const Canvas* b) {
+    // Creation indexes are unique, so the order is total and a plain sort (which, unlike a
+    // stable one, needs no scratch buffer each frame) gives the same result.
+    std::sort(ordered_.begin(), ordered_.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder
                                                   : a->CreationIndex() < b->CreationIndex();
     });
