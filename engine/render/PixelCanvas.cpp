@@ -1,6 +1,7 @@
 #include "engine/render/PixelCanvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace engine::render {
@@ -41,6 +42,18 @@ float RoundedRectDistance(Vec2 p, Vec2 centre, Vec2 half, float radius) {
     Vec2 q{std::fabs(p.x - centre.x) - half.x + radius, std::fabs(p.y - centre.y) - half.y + radius};
     Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
     return outside.Magnitude() + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+
+// The axis-aligned box around a point list: min x, min y, max x, max y.
+std::array<float, 4> BoundsOf(std::span<const Vec2> points) {
+    std::array<float, 4> b{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (Vec2 v : points) {
+        b[0] = std::min(b[0], v.x);
+        b[1] = std::min(b[1], v.y);
+        b[2] = std::max(b[2], v.x);
+        b[3] = std::max(b[3], v.y);
+    }
+    return b;
 }
 
 }  // namespace
@@ -119,25 +132,13 @@ void PixelCanvas::StrokeEllipse(Vec2 c, Vec2 radii, float width, const Paint& pa
 
 void PixelCanvas::FillPolygon(std::span<const Vec2> points, const Paint& paint) {
     if (points.size() < 3) return;
-    float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
-    for (Vec2 v : points) {
-        minX = std::min(minX, v.x);
-        maxX = std::max(maxX, v.x);
-        minY = std::min(minY, v.y);
-        maxY = std::max(maxY, v.y);
-    }
+    const auto [minX, minY, maxX, maxY] = BoundsOf(points);
     Cover(minX, minY, maxX, maxY, paint, [&](Vec2 p) { return PolygonDistance(p, points); });
 }
 
 void PixelCanvas::StrokePolygon(std::span<const Vec2> points, float width, const Paint& paint) {
     if (points.size() < 3) return;
-    float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
-    for (Vec2 v : points) {
-        minX = std::min(minX, v.x);
-        maxX = std::max(maxX, v.x);
-        minY = std::min(minY, v.y);
-        maxY = std::max(maxY, v.y);
-    }
+    const auto [minX, minY, maxX, maxY] = BoundsOf(points);
     float h = width / 2;
     Cover(minX - h, minY - h, maxX + h, maxY + h, paint,
           [&](Vec2 p) { return std::fabs(PolygonDistance(p, points)) - h; });
@@ -165,13 +166,7 @@ void PixelCanvas::Line(Vec2 a, Vec2 b, float width, const Paint& paint) {
 
 void PixelCanvas::Polyline(std::span<const Vec2> points, float width, const Paint& paint) {
     if (points.size() < 2) return;
-    float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
-    for (Vec2 v : points) {
-        minX = std::min(minX, v.x);
-        maxX = std::max(maxX, v.x);
-        minY = std::min(minY, v.y);
-        maxY = std::max(maxY, v.y);
-    }
+    const auto [minX, minY, maxX, maxY] = BoundsOf(points);
     float h = width / 2;
     // One pass over the union, so joints are not blended twice.
     Cover(minX - h, minY - h, maxX + h, maxY + h, paint, [&](Vec2 p) {
