@@ -5,6 +5,7 @@
 #include "game/scenes/ArenaScene.h"
 #include "game/scenes/LevelScenes.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/StoryMapScene.h"
 
 namespace game::scenes {
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/platform/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
+#include "game/levels/ScreenFader.h"
 
 namespace game::scenes {
 namespace {
@@ -32,11 +33,8 @@ void BuildMainMenuScene(engine::Engine& engine) {
     title->color = theme.accent;
     title->GetComponent<ui::RectTransform>()->sizeDelta = {800, 120};
 
-    auto load = [](const char* scene) {
-        return [scene] {
-            if (engine::Engine* e = engine::Engine::Instance()) e->Scenes().LoadScene(scene);
-        };
-    };
+    game::ScreenFader::EnsureExists();
+    auto load = [](const char* scene) { return [scene] { game::ScreenFader::LoadSceneSmart(scene); }; };
     ui::Button* play = ui::MakeButton(panel->Object(), Ui("MainMenu_Play"));
     play->onClick.AddListener(load("StoryMap"));
     ui::MakeButton(panel->Object(), "Arena")->onClick.AddListener(load("Arena"));
