@@ -39,7 +39,8 @@ void PauseMenu::Pause() {
 void PauseMenu::Resume() {
     if (engine::SceneObject* panel = pauseMenu.Get()) panel->SetActive(false);
     else engine::Log::Error("Pause Menu is not assigned when trying to resume");
-    engine::Time::SetTimeScale(paused_ ? timeScaleBeforePause_ : 1);
+    // Without a pause to end, the time scale belongs to whoever set it (the death screen).
+    if (paused_) engine::Time::SetTimeScale(timeScaleBeforePause_);
     paused_ = false;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SingleInstance.h"
@@ -107,8 +108,8 @@ engine::Routine ScreenFader::LoadRoutine(std::string sceneName, float fadeOut, f
     EnableRaycastBlock();
     co_await FadeTo(1, fadeOut, /*autoRelease=*/false);
     if (holdBlackTime > 0) co_await engine::WaitRealtime(holdBlackTime);
-    const auto load = Object().GetEngine().Scenes().LoadSceneAsync(sceneName);
-    if (load) co_await engine::Until([load] { return load->isDone; });
+    const std::shared_ptr<engine::AsyncLoad> load = Object().GetEngine().Scenes().LoadSceneAsync(sceneName);
+    while (load && !load->isDone) co_await engine::NextFrame();
     co_await FadeTo(0, fadeIn, /*autoRelease=*/true);
 }
 
