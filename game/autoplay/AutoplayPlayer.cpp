@@ -60,6 +60,7 @@ bool AutoplayPlayer::AnswerScreen(engine::Engine& engine) {
     const bool hero = engine.FindWithTag("Player") != nullptr;
     if (!paused && hero) {
         focused_.Reset();
+        dead_ = false;
         return false;
     }
     const double now = engine::Time::unscaledTimeAsDouble();

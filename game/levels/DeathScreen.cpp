@@ -18,17 +18,17 @@ engine::SceneObject* DeathScreen::Build() {
     canvas->Object().AddComponent<DeathScreenFreeze>();
     ui::MakeBackdrop(canvas->Object());
     ui::Image* panel = ui::MakePanel(canvas->Object(), "DeathPanel");
-    panel->GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {}, {900, 720});
+    panel->GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {}, {1040, 720});
     ui::MakeVerticalLayout(panel->Object());
 
     ui::Text* title = ui::MakeText(panel->Object(), "The swarm got you", theme.titleSize, "Title");
     title->bold = true;
     title->color = engine::Color{1, 0.42f, 0.38f, 1};
-    title->GetComponent<ui::RectTransform>()->sizeDelta = {780, 100};
+    title->GetComponent<ui::RectTransform>()->sizeDelta = {920, 100};
     ui::Text* body = ui::MakeText(panel->Object(), "Get back up right here, or start the level again as you entered it.",
                                   theme.bodySize, "Body");
     body->color = theme.textMuted;
-    body->GetComponent<ui::RectTransform>()->sizeDelta = {780, 110};
+    body->GetComponent<ui::RectTransform>()->sizeDelta = {920, 110};
 
     auto* manager = engine::Engine::Instance()->CreateObject("DeathScreenManager")->AddComponent<DeathScreenManager>();
     manager->deathScreen = &canvas->Object();

@@ -89,3 +89,21 @@ TEST_F(AutoplayPlayerTest, TheSameSeedPlaysTheSameRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AutoplayDeathAnswer, RevivesFirstThenRetriesThenGivesUpOnTheLevel) {
+    game::autoplay::AutoplayPlayer player;
+    player.retriesBeforeLeaving = 3;
+    struct Case {
+        int deaths, retries;
+        std::string_view answer;
+    };
+    const Case cases[] = {
+        {1, 0, "ContinueButton"}, {1, 5, "ContinueButton"}, {2, 0, "PlayAgainButton"},
+        {3, 2, "PlayAgainButton"}, {2, 3, "LeaveButton"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(player.DeathAnswer(c.deaths, c.retries), c.answer) << c.deaths << "/" << c.retries;
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+// The story played by the built-in player from the map: a level chosen on the map, played
+// to its completion, and the map again with the next level open and focused.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Core.h"
+#include "engine/platform/Prefs.h"
+#include "engine/ui/UI.h"
+#include "game/levels/PrefsKeys.h"
+#include "game/levels/StoryMap.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::Prefs;
+namespace keys = game::keys;
+
+class StoryMapScenario : public testing_support::TestWorld {
+protected:
+    void StartWithAutoplay(const char* scene) {
+        game::LaunchOptions options;
+        options.autoplay = true;
+        InstallGame(options);
+        ASSERT_TRUE(engine().Scenes().LoadSceneImmediately(scene));
+    }
+    bool On(const char* scene) { return engine().Scenes().ActiveSceneName() == scene; }
+    std::string Focused() const {
+        const engine::SceneObject* o = engine::ui::EventSystem::Current()->CurrentSelected();
+        return o ? o->Name() : "";
+    }
+};
+
+TEST_F(StoryMapScenario, FromTheMapThroughLevel1AndBackWithLevel2OpenAndFocused) {
+    StartWithAutoplay("StoryMap");
+    StepFrames(4);
+    EXPECT_EQ(Focused(), "Level1Button") << "a fresh install starts at level 1";
+
+    ASSERT_TRUE(StepUntil([&] { return On("Level1"); }, 300)) << "the player pressed the focused marker";
+    EXPECT_EQ(Prefs::GetInt(keys::LevelCompleted(1)), 0);
+    // The hint, the minute, the second after it and two real seconds before the map.
+    ASSERT_TRUE(StepUntil([&] { return On("StoryMap"); }, 60 * 75)) << "Level1 completed";
+    EXPECT_EQ(Prefs::GetInt(keys::LevelCompleted(1)), 1);
+    EXPECT_EQ(Prefs::GetInt(keys::MaxUnlockedLevel), 2);
+    EXPECT_GT(Prefs::GetInt(keys::Coins), 100);
+
+    StepFrames(4);
+    auto* map = engine::FindObjectOfType<game::StoryMap>();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(map->IsLevelAvailable(2));
+    EXPECT_TRUE(map->levelButtonsByNumber[1]->IsInteractable());
+    EXPECT_EQ(Focused(), "Level2Button");
+    EXPECT_TRUE(map->levelButtonsByNumber[0]->IsInteractable()) << "a finished level can be replayed";
+}
+
+}  // namespace
