@@ -7,6 +7,8 @@
 #include "engine/core/Core.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/UI.h"
+#include "game/autoplay/AutoplayPlayer.h"
+#include "game/levels/PauseMenu.h"
 #include "game/levels/PrefsKeys.h"
 #include "game/levels/StoryMap.h"
 #include "tests/support/TestWorld.h"
@@ -51,6 +53,21 @@ TEST_F(StoryMapScenario, FromTheMapThroughLevel1AndBackWithLevel2OpenAndFocused)
     EXPECT_TRUE(map->levelButtonsByNumber[1]->IsInteractable());
     EXPECT_EQ(Focused(), "Level2Button");
     EXPECT_TRUE(map->levelButtonsByNumber[0]->IsInteractable()) << "a finished level can be replayed";
+}
+
+TEST_F(StoryMapScenario, ThePlayerCanPauseALevelAndResumeItFromThePanel) {
+    StartWithAutoplay("Level1");
+    engine().FindSystem<game::autoplay::AutoplayPlayer>()->pauseAfter = 3;
+    auto* pause = engine::FindObjectOfType<game::PauseMenu>();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return pause->PanelShown(); }, 60 * 10)) << "the pause key opened the panel";
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    const double pausedAt = engine::Time::timeAsDouble();
+    ASSERT_TRUE(StepUntil([&] { return !pause->PanelShown(); }, 120)) << "Resume pressed";
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_NEAR(engine::Time::timeAsDouble(), pausedAt, 0.05) << "no game time passed while paused";
+    StepSeconds(5);
+    EXPECT_FALSE(pause->PanelShown()) << "one planned pause per attempt";
 }
 
 }  // namespace
