@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/levels/DeathScreenManager.h"
 #include "game/levels/ScreenFader.h"
+#include "game/meta/AdsManager.h"
 
 namespace game::autoplay {
 namespace {
@@ -32,17 +33,18 @@ void AutoplayPlayer::OnSceneLoaded() {
     engine::Engine* engine = engine::Engine::Instance();
     const std::string& scene = engine ? engine->Scenes().ActiveSceneName() : lastScene_;
     // The same level again is a retry; any other scene starts the count afresh.
-    if (scene == lastScene_ && deathsThisAttempt_ > 0) ++retries_;
+    if (scene == lastScene_ && retried_) ++retries_;
     else if (scene != lastScene_) retries_ = 0;
     lastScene_ = scene;
-    deathsThisAttempt_ = 0;
+    revivesAsked_ = 0;
+    retried_ = false;
     attemptStart_ = engine::Time::timeAsDouble();
     dead_ = false;
     pausedOnce_ = false;
 }
 
-std::string_view AutoplayPlayer::DeathAnswer(int deathsThisAttempt, int retries) const {
-    if (deathsThisAttempt <= 1) return "ContinueButton";
+std::string_view AutoplayPlayer::DeathAnswer(int revivesAsked, int retries) const {
+    if (revivesAsked == 0) return "ContinueButton";
     if (retries < retriesBeforeLeaving) return "PlayAgainButton";
     return "LeaveButton";
 }
@@ -64,8 +66,10 @@ bool AutoplayPlayer::AnswerScreen(engine::Engine& engine) {
         return false;
     }
     const double now = engine::Time::unscaledTimeAsDouble();
-    if (const ScreenFader* fader = ScreenFader::Instance(); fader && fader->Busy()) {
-        nextSubmit_ = now + submitDelay;  // the curtain is moving: wait for the next screen
+    const ScreenFader* fader = ScreenFader::Instance();
+    const AdsManager* ads = AdsManager::Instance();
+    if ((fader && fader->Busy()) || (ads && ads->adInProgress)) {
+        nextSubmit_ = now + submitDelay;  // the curtain or a video is up: wait for what follows
         return true;
     }
     const DeathScreenManager* death = engine.FindObjectOfType<DeathScreenManager>();
@@ -73,10 +77,12 @@ bool AutoplayPlayer::AnswerScreen(engine::Engine& engine) {
     if (screen && screen->ActiveInHierarchy()) {
         if (!dead_) {
             dead_ = true;
-            ++deathsThisAttempt_;
             nextSubmit_ = now + submitDelay;
         } else if (now >= nextSubmit_) {
-            TapButton(engine, DeathAnswer(deathsThisAttempt_, retries_));
+            const std::string_view answer = DeathAnswer(revivesAsked_, retries_);
+            if (answer == "ContinueButton") ++revivesAsked_;
+            retried_ = answer == "PlayAgainButton";
+            TapButton(engine, answer);
             nextSubmit_ = now + submitDelay;
         }
         return true;

@@ -4,9 +4,10 @@
 // picks a direction and pushes the first gamepad's left stick that way, and taps the dash
 // button when an enemy is on top of the hero. While the game is paused on a window (the
 // level's hint, the level-up menu, the pause panel) and in menus without a hero (the main
-// menu, the story map) it presses the focused control after a moment. On the death screen
-// it taps a button the way a player decides: Continue at the first death of an attempt,
-// Play again at the next, and after a few retries of the same level it leaves to the map.
+// menu, the story map) it presses the focused control after a moment, and it waits while the
+// screen fader or a rewarded video plays. On the death screen it taps a button the way a
+// player decides: Continue once per attempt, Play again after that (also when the video was
+// skipped without a reward), and after a few retries of the same level it leaves to the map.
 // It can also pause a level once (pauseAfter) and then resume it. It never touches game
 // state directly.
 //
@@ -37,9 +38,9 @@ public:
     int retriesBeforeLeaving = 3;    // retries of one level before the player gives up on it
 
     // The death screen's button the player taps now ("ContinueButton", "PlayAgainButton",
-    // "LeaveButton"), given the deaths in this attempt (this one included) and the retries
-    // of this level so far.
-    std::string_view DeathAnswer(int deathsThisAttempt, int retries) const;
+    // "LeaveButton"), given the revives already asked for in this attempt and the retries of
+    // this level so far.
+    std::string_view DeathAnswer(int revivesAsked, int retries) const;
 
     static std::vector<std::string>& CrystalTags();
 
@@ -68,7 +69,8 @@ private:
     bool dead_ = false;            // the death screen is up and has not been answered yet
     bool pausedOnce_ = false;      // this attempt's planned pause has been made
     bool escapeHeld_ = false;
-    int deathsThisAttempt_ = 0;
+    int revivesAsked_ = 0;  // Continue taps in this attempt
+    bool retried_ = false;  // the last answer was Play again
     int retries_ = 0;
     double attemptStart_ = 0;  // game time at the attempt's start
     std::string lastScene_;

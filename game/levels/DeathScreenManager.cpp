@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/levels/LevelManager.h"
+#include "game/meta/AdsManager.h"
 #include "game/player/PlayerHealth.h"
 
 namespace game {
@@ -18,7 +19,7 @@ void DeathScreenManager::Start() {
 }
 
 void DeathScreenManager::OnContinueButton() {
-    if (auto* ads = engine::FindObjectOfType<RewardedAds>()) {
+    if (AdsManager* ads = AdsManager::Instance()) {
         engine::Ref<DeathScreenManager> self = this;
         ads->ShowRewardedAd([self] {
             if (DeathScreenManager* manager = self.Get()) manager->RevivePlayer();

@@ -96,14 +96,15 @@ TEST(AutoplayDeathAnswer, RevivesFirstThenRetriesThenGivesUpOnTheLevel) {
     game::autoplay::AutoplayPlayer player;
     player.retriesBeforeLeaving = 3;
     struct Case {
-        int deaths, retries;
+        int revivesAsked, retries;
         std::string_view answer;
     };
     const Case cases[] = {
-        {1, 0, "ContinueButton"}, {1, 5, "ContinueButton"}, {2, 0, "PlayAgainButton"},
-        {3, 2, "PlayAgainButton"}, {2, 3, "LeaveButton"},
+        {0, 0, "ContinueButton"}, {0, 5, "ContinueButton"}, {1, 0, "PlayAgainButton"},
+        {2, 2, "PlayAgainButton"}, {1, 3, "LeaveButton"},
     };
-    for (const Case& c : cases) EXPECT_EQ(player.DeathAnswer(c.deaths, c.retries), c.answer) << c.deaths << "/" << c.retries;
+    for (const Case& c : cases)
+        EXPECT_EQ(player.DeathAnswer(c.revivesAsked, c.retries), c.answer) << c.revivesAsked << "/" << c.retries;
 }
 
 }  // namespace

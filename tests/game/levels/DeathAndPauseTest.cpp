@@ -12,6 +12,8 @@
 #include "game/levels/LevelHint.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/PauseMenu.h"
+#include "game/meta/AdsManager.h"
+#include "game/meta/AdsSetup.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerMovement.h"
 #include "tests/game/core/RunCoreTestSupport.h"
@@ -82,6 +84,22 @@ TEST_F(DeathAndPauseTest, AFreeReviveGetsTheHeroUpWithThreeSecondsOfInvulnerabil
     EXPECT_TRUE(hero->TakeDamage(10));
     EXPECT_LT(store->CurrentHealth(), store->maxHealth);
     EXPECT_LT(engine::FindObjectOfType<game::LevelManager>()->timer, timerAtDeath) << "the level goes on";
+}
+
+TEST_F(DeathAndPauseTest, WithTheAdsManagerTheReviveWaitsForTheRewardedVideo) {
+    game::InstallAds(engine(), "ready");
+    StartLevel1();
+    ASSERT_NE(game::AdsManager::Instance(), nullptr);
+    StepFrames(120);  // the simulated network loads a video
+    KillHero();
+    death->OnContinueButton();
+    StepFrames(30);
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Warning, "AdsManager not found -> revive for free."));
+    EXPECT_TRUE(death->deathScreen->ActiveSelf()) << "the video plays over the frozen level";
+    EXPECT_EQ(Time::timeScale(), 0);
+    ASSERT_TRUE(StepUntil([&] { return !death->deathScreen->ActiveSelf(); }, 60 * 10)) << "revived once the video paid";
+    EXPECT_EQ(store->CurrentHealth(), store->maxHealth);
+    EXPECT_EQ(Time::timeScale(), 1);
 }
 
 TEST_F(DeathAndPauseTest, PlayAgainPutsBackTheRunTheLevelWasEnteredWith) {
