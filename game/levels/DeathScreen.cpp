@@ -5,6 +5,7 @@
 #include "engine/ui/UI.h"
 #include "game/levels/DeathScreenFreeze.h"
 #include "game/levels/DeathScreenManager.h"
+#include "game/meta/AdsManager.h"
 #include "game/ui/SelectOnEnable.h"
 
 namespace game {
@@ -25,8 +26,9 @@ engine::SceneObject* DeathScreen::Build() {
     title->bold = true;
     title->color = engine::Color{1, 0.42f, 0.38f, 1};
     title->GetComponent<ui::RectTransform>()->sizeDelta = {920, 100};
-    ui::Text* body = ui::MakeText(panel->Object(), "Get back up right here, or start the level again as you entered it.",
-                                  theme.bodySize, "Body");
+    const char* offer = AdsManager::Instance() ? "Watch a short video to get back up right here, or start the level again as you entered it."
+                                               : "Get back up right here, or start the level again as you entered it.";
+    ui::Text* body = ui::MakeText(panel->Object(), offer, theme.bodySize, "Body");
     body->color = theme.textMuted;
     body->GetComponent<ui::RectTransform>()->sizeDelta = {920, 110};
 
