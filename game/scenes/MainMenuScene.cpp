@@ -22,7 +22,8 @@ void BuildMainMenuScene(engine::Engine& engine) {
     camObject->SetTag("MainCamera");
     camObject->AddComponent<engine::render::Camera>()->SetBackgroundColor({0.10f, 0.15f, 0.12f, 1});
 
-    ui::MakeEventSystem();
+    // Current() names the system only once it is enabled, after the build: keep the pointer.
+    ui::EventSystem* events = ui::MakeEventSystem();
     ui::Canvas* canvas = ui::MakeCanvas("MainMenuCanvas");
     ui::Image* panel = ui::MakePanel(canvas->Object(), "Panel");
     panel->GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {}, {900, 640});
@@ -42,7 +43,7 @@ void BuildMainMenuScene(engine::Engine& engine) {
         engine::RunStatus::SetResult("quit");
         engine::RunStatus::RequestStop();
     });
-    if (ui::EventSystem* events = ui::EventSystem::Current()) events->SetFirstSelected(&play->Object());
+    events->SetFirstSelected(&play->Object());
 }
 
 }  // namespace game::scenes

@@ -10,6 +10,7 @@
 #include "game/autoplay/AutoplayPlayer.h"
 #include "game/levels/PauseMenu.h"
 #include "game/levels/PrefsKeys.h"
+#include "game/levels/ScreenFader.h"
 #include "game/levels/StoryMap.h"
 #include "tests/support/TestWorld.h"
 
@@ -53,6 +54,16 @@ TEST_F(StoryMapScenario, FromTheMapThroughLevel1AndBackWithLevel2OpenAndFocused)
     EXPECT_TRUE(map->levelButtonsByNumber[1]->IsInteractable());
     EXPECT_EQ(Focused(), "Level2Button");
     EXPECT_TRUE(map->levelButtonsByNumber[0]->IsInteractable()) << "a finished level can be replayed";
+}
+
+TEST_F(StoryMapScenario, PlayOnTheMainMenuFadesIntoTheMap) {
+    StartWithAutoplay("MainMenu");
+    ASSERT_TRUE(StepUntil([&] { return On("StoryMap"); }, 300));
+    auto* fader = game::ScreenFader::Instance();
+    ASSERT_NE(fader, nullptr);
+    EXPECT_EQ(fader->Alpha(), 1) << "the map is built under the black curtain";
+    ASSERT_TRUE(StepUntil([&] { return fader->Alpha() == 0; }, 60));
+    EXPECT_FALSE(fader->BlocksInput());
 }
 
 TEST_F(StoryMapScenario, ThePlayerCanPauseALevelAndResumeItFromThePanel) {
