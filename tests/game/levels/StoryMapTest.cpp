@@ -88,6 +88,32 @@ TEST_F(StoryMapTest, MarkersFollowTheRunsProgress) {
     }
 }
 
+TEST_F(StoryMapTest, ArrowsWalkTheOpenMarkersAndReachTheButtonsBelow) {
+    Complete(1);
+    Complete(2);
+    OpenMap();
+    auto* events = engine::ui::EventSystem::Current();
+    ASSERT_EQ(Focused(), "Level3Button");
+    const struct {
+        engine::ui::MoveDirection move;
+        const char* focused;
+    } steps[] = {
+        {engine::ui::MoveDirection::Left, "Level2Button"},
+        {engine::ui::MoveDirection::Left, "Level1Button"},
+        {engine::ui::MoveDirection::Right, "Level2Button"},
+        {engine::ui::MoveDirection::Down, "MainMenuButton"},
+        {engine::ui::MoveDirection::Right, "NewRunButton"},
+    };
+    for (const auto& step : steps) {
+        events->InjectNavigate(step.move);
+        StepFrames(1);
+        EXPECT_EQ(Focused(), step.focused);
+    }
+    events->InjectSubmit();
+    StepFrames(1);
+    EXPECT_TRUE(map->areYouSureMenu->ActiveSelf()) << "Enter presses the focused button";
+}
+
 TEST_F(StoryMapTest, AnyOrderOpensEveryLevelAndStillShowsCompletions) {
     Complete(4);
     OpenMap([](StoryMap& m) { m.allowAnyOrderForTesting = true; });
