@@ -186,8 +186,9 @@ void BuildStoryMapScene(engine::Engine& engine) {
     title->GetComponent<ui::RectTransform>()->Place({0.0f, 0.5f}, {36, 0}, {520, 90});
     const int unlocked = engine::Prefs::GetInt(keys::MaxUnlockedLevel, keys::MaxUnlockedLevelDefault);
     ui::Text* info = ui::MakeText(bar->Object(),
-                                  unlocked > StoryMap::finalLevel ? std::string("Every level is open.")
-                                                                  : "Next: level " + std::to_string(unlocked),
+                                  unlocked > StoryMap::finalLevel || unlocked < 1
+                                      ? std::string("Every level is open.")
+                                      : "Next: " + std::to_string(unlocked) + " - " + kLevelNames[unlocked - 1],
                                   theme.bodySize, "Info");
     info->color = theme.text;
     info->GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {}, {760, 90});
