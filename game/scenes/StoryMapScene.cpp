@@ -1,5 +1,6 @@
 #include "game/scenes/StoryMapScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/SceneObject.h"
@@ -184,9 +185,9 @@ void BuildStoryMapScene(engine::Engine& engine) {
     title->color = theme.accent;
     title->alignment = ui::TextAnchor::MiddleLeft;
     title->GetComponent<ui::RectTransform>()->Place({0.0f, 0.5f}, {36, 0}, {520, 90});
-    const int unlocked = engine::Prefs::GetInt(keys::MaxUnlockedLevel, keys::MaxUnlockedLevelDefault);
+    const int unlocked = std::max(1, engine::Prefs::GetInt(keys::MaxUnlockedLevel, keys::MaxUnlockedLevelDefault));
     ui::Text* info = ui::MakeText(bar->Object(),
-                                  unlocked > StoryMap::finalLevel || unlocked < 1
+                                  unlocked > StoryMap::finalLevel
                                       ? std::string("Every level is open.")
                                       : "Next: " + std::to_string(unlocked) + " - " + kLevelNames[unlocked - 1],
                                   theme.bodySize, "Info");
