@@ -196,9 +196,9 @@ void BulletController::Hit(engine::Collider2D& other, bool isEnemy, bool isDestr
     }
 
     if (PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance()) {
-        if (stats->vampirismSkill && stats->vampirismSkill->IsActive())
+        if (stats->vampirismSkill() && stats->vampirismSkill()->IsActive())
             stats->RestoreHealth(std::max(1, RoundHalfEven(static_cast<float>(damage) * kVampirismShare)));
-        if (stats->mintSkill && stats->mintSkill->IsActive() && engine::Random::Range(1, kMintFreezeChance + 1) == 1)
+        if (stats->mintSkill() && stats->mintSkill()->IsActive() && engine::Random::Range(1, kMintFreezeChance + 1) == 1)
             MintFreeze(struck);
         if (stats->IsRicochetSkillActive()) RicochetBullet(struck.GetTransform().Position());
     }

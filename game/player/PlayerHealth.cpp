@@ -229,7 +229,7 @@ bool PlayerHealth::SkillActive(const Skill* skill) { return skill && skill->IsAc
 
 void PlayerHealth::OnShieldSkillChanged() {
     PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
-    if (store && SkillActive(store->shieldSkill)) {
+    if (store && SkillActive(store->shieldSkill())) {
         isShieldSkillActive = true;
         ActivateShield();
         DeactivateMintShield();
@@ -244,7 +244,7 @@ void PlayerHealth::OnShieldSkillChanged() {
 
 void PlayerHealth::OnMintShieldSkillChanged() {
     PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
-    if (store && SkillActive(store->mintShieldSkill)) {
+    if (store && SkillActive(store->mintShieldSkill())) {
         isShieldSkillActive = false;
         isMintShieldSkillActive = true;
         ActivateMintShield();
@@ -260,7 +260,7 @@ void PlayerHealth::OnMintShieldSkillChanged() {
 
 void PlayerHealth::OnFireShieldSkillChanged() {
     PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
-    if (store && SkillActive(store->fireShieldSkill)) {
+    if (store && SkillActive(store->fireShieldSkill())) {
         isShieldSkillActive = false;
         isFireShieldSkillActive = true;
         ActivateFireShield();
@@ -276,7 +276,7 @@ void PlayerHealth::OnFireShieldSkillChanged() {
 
 void PlayerHealth::OnSunShieldSkillChanged() {
     PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
-    if (store && SkillActive(store->sunShieldSkill)) {
+    if (store && SkillActive(store->sunShieldSkill())) {
         isShieldSkillActive = false;
         isMintShieldSkillActive = false;
         isFireShieldSkillActive = false;
@@ -355,14 +355,11 @@ engine::Routine PlayerHealth::FlashShield() {
 engine::Routine PlayerHealth::RegenerationRoutine() {
     for (;;) {
         co_await engine::Wait(1);
-        const PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
-        if (!store) continue;
-        const float maximum = static_cast<float>(store->maxHealth);
-        if (barValue_ < maximum) {
-            // Whole points only: 2.7 per second heals 2. The store catches up at the next hit.
-            const float healed = barValue_ + static_cast<float>(static_cast<int>(store->healthRegenPerSecond));
-            SetBarValue(healed < maximum ? healed : maximum);
-        }
+        // The store's health is the hero's; the bar follows its change event.
+        PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
+        if (!store || store->CurrentHealth() >= store->maxHealth) continue;
+        // Whole points only: 2.7 per second heals 2.
+        if (const int amount = static_cast<int>(store->healthRegenPerSecond); amount > 0) store->Heal(amount);
     }
 }
 

@@ -278,7 +278,7 @@ engine::Routine PlayerMovement::DashRoutine() {
     isDashing = true;
     float cooldown = store->dashCooldown;
     float duration = kDashDuration;
-    const HyperDashSkill* hyper = store->hyperDashSkill;
+    const HyperDashSkill* hyper = store->hyperDashSkill();
     const bool isHyper = hyper && hyper->IsActive();
     if (isHyper) {
         cooldown = std::max(0.0f, cooldown - kHyperDashCooldownCut);

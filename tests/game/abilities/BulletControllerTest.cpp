@@ -73,7 +73,7 @@ TEST_F(BulletTest, CriticalHitsDoubleAboutOneRollInFour) {
 }
 
 TEST_F(BulletTest, VampirismHealsHalfTheHitRoundedToEvenAndAtLeastOne) {
-    Activate(store->vampirismSkill);
+    Activate(store->vampirismSkill());
     struct Case {
         int damage, heal;
     };
@@ -161,7 +161,7 @@ TEST_F(BulletTest, FadesAfterItsDistanceKeepingItsFlightAndIsGoneHalfASecondLate
 }
 
 TEST_F(BulletTest, MintFreezeStrikesAboutOneHitInFour) {
-    Activate(store->mintSkill);
+    Activate(store->mintSkill());
     int frozen = 0;
     const int shots = 80;
     for (int i = 0; i < shots; ++i) {

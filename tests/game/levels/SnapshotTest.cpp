@@ -41,8 +41,8 @@ TEST_F(LevelStartSnapshot, RetryPutsTheLevelStartBackAndTakesBackSkillsGainedInT
     EXPECT_EQ(s->experienceProgress, 0);
     EXPECT_EQ(s->CurrentHealth(), 90);
     EXPECT_EQ(s->maxHealth, 100);
-    EXPECT_FALSE(s->maxHealthSkill->IsUpgraded());
-    EXPECT_TRUE(s->shieldSkill->IsUpgraded());
+    EXPECT_FALSE(s->maxHealthSkill()->IsUpgraded());
+    EXPECT_TRUE(s->shieldSkill()->IsUpgraded());
     EXPECT_EQ(m->GetCurrentLevel(), 3);
     EXPECT_EQ(m->GetMaxCrystalCount(), 9);  // 3 x level after a restore
     EXPECT_TRUE(log().Contains("[SNAPSHOT RESTORE] DOWNGRADING Skill: MaxHealthSkill"));
@@ -64,11 +64,11 @@ TEST_F(LevelStartSnapshot, ASnapshotWithoutSkillsStillTakesBackEverySkillGained)
     EXPECT_EQ(s->characterLevel, 1);
 }
 
-TEST_F(LevelStartSnapshot, SavedHealthAboveTheCurrentMaximumIsCutWithAWarning) {
+TEST_F(LevelStartSnapshot, SavedHealthAboveTheSavedMaximumIsCutWithAWarning) {
     Take(*s, SkillId::MaxHealth);
     s->ClearSnapshotBeforeLevel();
-    s->SaveSnapshotBeforeLevel();  // 120 of 120
-    s->maxHealth = 100;            // lowered by other means since
+    s->SaveSnapshotBeforeLevel();           // 120 of 120
+    s->levelStartSnapshot->maxHealth = 100;  // a snapshot that no longer agrees with itself
     s->RestoreSnapshotBeforeLevel();
     EXPECT_EQ(s->CurrentHealth(), 100);
     EXPECT_TRUE(log().Contains(engine::LogLevel::Warning,
@@ -80,9 +80,9 @@ TEST_F(LevelStartSnapshot, SkillsNamedInTheSnapshotComeBackWithoutSpendingPoints
     Take(*s, SkillId::Dash);
     s->ClearSnapshotBeforeLevel();
     s->SaveSnapshotBeforeLevel();  // Dash taken, no points left
-    s->dashSkill->Reset();
+    s->dashSkill()->Reset();
     s->RestoreSnapshotBeforeLevel();
-    EXPECT_TRUE(s->dashSkill->IsUpgraded());
+    EXPECT_TRUE(s->dashSkill()->IsUpgraded());
     EXPECT_EQ(s->dashLevel, 1);
     EXPECT_EQ(s->skillPoints, 0);
     EXPECT_TRUE(log().Contains("[SNAPSHOT RESTORE] Upgrading Skill: DashSkill"));

@@ -73,7 +73,7 @@ protected:
     void GiveDash(float speed, float cooldown, bool hyper = false) {
         store->dashLevel = 1;
         store->SetDashParameters(speed, cooldown);
-        store->hyperDashSkill->SetIsActive(hyper);
+        store->hyperDashSkill()->SetIsActive(hyper);
         store->NotifyDashChanged();
     }
 
