@@ -17,7 +17,7 @@
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/enemies/EnemyController.h"
 #include "game/player/HeroDamageRoutes.h"
-#include "game/skills/MintSkill.h"
+#include "game/skills/AbilitySkill.h"
 #include "game/skills/VampirismSkill.h"
 
 namespace game {

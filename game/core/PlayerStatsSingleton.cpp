@@ -202,13 +202,13 @@ void PlayerStatsSingleton::RemoveHoneyFlowSkill() {
 
 // ------------------------------------------------------------------ registry and counters
 
-#define SWARMBOUND_SKILL_ACCESSOR(Id, accessor) \
+#define SWARMBOUND_SKILL_ACCESSOR(Id, accessor, Kind) \
     Id##Skill* PlayerStatsSingleton::accessor() const { return GetSkill<Id##Skill>(); }
 SWARMBOUND_SKILL_TABLE(SWARMBOUND_SKILL_ACCESSOR)
 #undef SWARMBOUND_SKILL_ACCESSOR
 
 void PlayerStatsSingleton::InitializeSkills() {
-#define SWARMBOUND_SKILL_CREATE(Id, accessor) registry_[SkillIndex(SkillId::Id)] = std::make_unique<Id##Skill>();
+#define SWARMBOUND_SKILL_CREATE(Id, accessor, Kind) registry_[SkillIndex(SkillId::Id)] = std::make_unique<Id##Skill>();
     SWARMBOUND_SKILL_TABLE(SWARMBOUND_SKILL_CREATE)
 #undef SWARMBOUND_SKILL_CREATE
     for (const auto& skill : registry_) skill->BindStore(this);

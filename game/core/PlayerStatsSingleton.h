@@ -153,7 +153,7 @@ public:
     Skill* SkillById(SkillId id) const { return registry_[SkillIndex(id)].get(); }
     // The named skill references: maxHealthSkill(), hPBoostSkill(), ... (null while the
     // registry is empty).
-#define SWARMBOUND_SKILL_ACCESSOR(Id, accessor) Id##Skill* accessor() const;
+#define SWARMBOUND_SKILL_ACCESSOR(Id, accessor, Kind) Id##Skill* accessor() const;
     SWARMBOUND_SKILL_TABLE(SWARMBOUND_SKILL_ACCESSOR)
 #undef SWARMBOUND_SKILL_ACCESSOR
     void UpgradeSkill(Skill* skill);

@@ -21,10 +21,7 @@
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/LevelControl.h"
 #include "game/player/CameraFollow.h"
-#include "game/skills/FireShieldSkill.h"
-#include "game/skills/MintShieldSkill.h"
-#include "game/skills/ShieldSkill.h"
-#include "game/skills/SunShieldSkill.h"
+#include "game/skills/AbilitySkill.h"
 
 namespace game {
 

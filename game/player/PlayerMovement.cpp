@@ -25,7 +25,7 @@
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/player/HeroDamageRoutes.h"
 #include "game/player/KestroJoystick.h"
-#include "game/skills/HyperDashSkill.h"
+#include "game/skills/AbilitySkill.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 #include <set>
 
 #include "engine/core/Random.h"
-#include "game/skills/MintSkill.h"
+#include "game/skills/AbilitySkill.h"
 #include "game/skills/VampirismSkill.h"
 #include "tests/game/abilities/AbilitiesTestWorld.h"
 

@@ -1,4 +1,4 @@
-#include "game/skills/RicochetSkill.h"
+#include "game/skills/AbilitySkill.h"
 #include "tests/game/abilities/AbilitiesTestWorld.h"
 
 namespace abilities_test {

@@ -10,7 +10,7 @@
 #include "game/player/HeroDamageRoutes.h"
 #include "game/player/HeroTemplate.h"
 #include "game/player/PlayerMovement.h"
-#include "game/skills/HyperDashSkill.h"
+#include "game/skills/AbilitySkill.h"
 #include "tests/support/TestWorld.h"
 
 namespace hero_test {
