@@ -134,9 +134,8 @@ public:
     // The registry, in catalogue order; empty after the run reset until InitializeSkills.
     // InitializeSkills and the run reset replace the skill objects (a quick session's start,
     // a load), so read it again afterwards rather than keeping pointers into it.
-    std::span<const std::unique_ptr<Skill>> GetAllSkills() const {
-        return registry_[0] ? std::span<const std::unique_ptr<Skill>>(registry_) : std::span<const std::unique_ptr<Skill>>();
-    }
+    using Registry = std::span<const std::unique_ptr<Skill>>;
+    Registry GetAllSkills() const { return registry_[0] ? Registry(registry_) : Registry(); }
     // The registry's object of skill class T, or null while the registry is empty. For a base
     // class (EventSkill, Skill) the first entry of that class.
     template <typename T>

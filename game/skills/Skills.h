@@ -1,5 +1,6 @@
 #pragma once
-// The skill framework and the 41 level-up skills, in registry order.
+// The skill framework and the 41 level-up skills, in registry order (the ones that only
+// switch an ability on are the rows of AbilitySkill).
 #include "game/skills/EventSkill.h"
 #include "game/skills/Skill.h"
 #include "game/skills/SkillAvailability.h"
