@@ -41,6 +41,9 @@ void LogSnapshotTaken(const RunState& snapshot) {
 
 void RestoreSnapshot(PlayerStatsSingleton& player, const RunState& snapshot) {
     RunState run = snapshot;
+    // The level being played stays the one being played (the snapshot may predate the wave
+    // being written at level start).
+    run.currentWave = player.currentWave;
     const int h = std::clamp(run.currentHealth, 0, std::max(0, run.maxHealth));
     if (h != run.currentHealth) {
         Log::Warning("[SNAPSHOT] Saved HP (" + std::to_string(run.currentHealth) + ") превышал текущий maxHealth (" +

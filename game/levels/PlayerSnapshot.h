@@ -11,8 +11,8 @@ struct RunState;
 void LogSnapshotTaken(const RunState& snapshot);
 
 // Makes the store's run the snapshot: skills gained since are taken back and missing ones put
-// back (without spending points), then every value of the snapshot is copied; the level is
-// restored with the crystal manager's threshold at 3 x level.
+// back (without spending points), then every value of the snapshot but the wave being played
+// is copied; the level is restored with the crystal manager's threshold at 3 x level.
 void RestoreSnapshot(PlayerStatsSingleton& player, const RunState& snapshot);
 
 }  // namespace game
