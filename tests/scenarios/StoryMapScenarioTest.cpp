@@ -7,6 +7,10 @@
 #include "engine/core/Core.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/UI.h"
+#include "game/core/Core.h"
+#include "game/levels/DeathScreenManager.h"
+#include "game/player/PlayerHealth.h"
+#include "tests/game/core/RunCoreTestSupport.h"
 #include "game/autoplay/AutoplayPlayer.h"
 #include "game/levels/PauseMenu.h"
 #include "game/levels/PrefsKeys.h"
@@ -79,6 +83,42 @@ TEST_F(StoryMapScenario, ThePlayerCanPauseALevelAndResumeItFromThePanel) {
     EXPECT_NEAR(engine::Time::timeAsDouble(), pausedAt, 0.05) << "no game time passed while paused";
     StepSeconds(5);
     EXPECT_FALSE(pause->PanelShown()) << "one planned pause per attempt";
+}
+
+TEST_F(StoryMapScenario, DyingTwiceTheSecondAnswerIsARetryThatGivesBackTheLevelStartRun) {
+    StartWithAutoplay("Level1");
+    auto* store = game::PlayerStatsSingleton::Instance();
+    ASSERT_NE(store, nullptr);
+    StepFrames(2);
+    ASSERT_TRUE(store->levelStartSnapshot.has_value());
+    const game::RunState snapshot = *store->levelStartSnapshot;
+    const std::string atStart = runcore_test::Fingerprint(*store);
+    // Half a minute of play: kills, crystals, levels and the skills the player picked.
+    StepSeconds(30);
+    ASSERT_NE(runcore_test::Fingerprint(*store), atStart) << "the run grew in the level";
+
+    // Dies, and waits for the player's answer: the screen goes (a revive) or the level reloads.
+    auto dieAndWaitForTheAnswer = [&] {
+        game::PlayerHealth::Instance()->TakeDamage(100000);
+        auto* death = engine::FindObjectOfType<game::DeathScreenManager>();
+        const int loads = engine().Scenes().ScenesLoaded();
+        if (!StepUntil([&] { return death->deathScreen->ActiveSelf(); }, 10)) return false;
+        return StepUntil([&] { return engine().Scenes().ScenesLoaded() > loads || !death->deathScreen->ActiveSelf(); }, 240);
+    };
+    const int loadsBefore = engine().Scenes().ScenesLoaded();
+    ASSERT_TRUE(dieAndWaitForTheAnswer());
+    EXPECT_EQ(engine().Scenes().ScenesLoaded(), loadsBefore) << "the first death is revived in place";
+    EXPECT_EQ(store->CurrentHealth(), store->maxHealth);
+    StepSeconds(4);  // past the invulnerability
+
+    ASSERT_TRUE(dieAndWaitForTheAnswer());
+    ASSERT_TRUE(StepUntil([&] { return engine().Scenes().ScenesLoaded() > loadsBefore; }, 10)) << "Play again";
+    StepFrames(2);
+    EXPECT_EQ(engine().Scenes().ActiveSceneName(), "Level1");
+    game::RunState expected = snapshot;
+    expected.currentWave = store->currentWave;  // the snapshot predates the level's own wave, which stays
+    EXPECT_TRUE(store->Run() == expected) << "every stat and skill flag as the level started";
+    EXPECT_EQ(runcore_test::Fingerprint(*store), atStart);
 }
 
 }  // namespace
