@@ -61,6 +61,7 @@ private:
     void TapButton(engine::Engine& engine, std::string_view name);
 
     engine::Vec2 direction_{};
+    engine::Vec2 chestRun_{};  // the way through the chest being opened
     engine::Vec2 wander_{1, 0};
     double nextWander_ = 0;
     double nextSubmit_ = 0;
