@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "game/meta/CharacterCatalog.h"
+
 namespace app {
 namespace {
 
@@ -38,6 +40,7 @@ std::string Usage() {
            "  --log-level LEVEL     error|warning|info|debug\n"
            "  --ads MODE            simulated ads: ready|not-ready|not-loaded|fail|close\n"
            "  --enemies N           spawn cap of the Arena scene\n"
+           "  --character ID        play as this character (ember|frost|scratch); the player's choice is kept\n"
            "  --help                this text\n";
 }
 
@@ -99,6 +102,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             if (!ParseNumber(v, n) || n < 0) return r.error = "--enemies needs a whole number, got '" + v + "'", r;
             o.enemies = n;
+        } else if (a == "--character") {
+            if (!value(v)) return r;
+            if (!game::CharacterCatalog::Find(v)) return r.error = "--character must be a character id, got '" + v + "'", r;
+            o.character = v;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

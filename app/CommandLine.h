@@ -22,6 +22,7 @@ struct Options {
     engine::LogLevel logLevel = engine::LogLevel::Warning;
     std::string ads = "ready";
     std::optional<int> enemies;
+    std::string character;  // a character id; empty: the one the player chose
     bool help = false;
 };
 

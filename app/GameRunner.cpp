@@ -114,6 +114,7 @@ RunOutcome RunGame(const Options& options) {
     launch.autoplay = options.autoplay;
     launch.ads = options.ads;
     launch.enemies = options.enemies;
+    launch.character = options.character;
     game::InstallGame(engine, launch);
     game::InstallAds(engine, options.ads);
 

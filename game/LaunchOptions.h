@@ -10,6 +10,7 @@ struct LaunchOptions {
     bool autoplay = false;
     std::string ads = "ready";     // the simulated ad service's mode
     std::optional<int> enemies;    // spawn cap of the Arena scene
+    std::string character;         // play as this character (an id); empty: the stored choice
 };
 
 // The options of this launch (defaults in tests).

@@ -19,6 +19,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/abilities/AbilityTemplates.h"
+#include "game/abilities/ElectricParticlesController.h"
+#include "game/abilities/HeroAbilityTemplates.h"
+#include "game/abilities/LightningLineController.h"
+#include "game/content/HeroWeaponLooks.h"
 #include "game/content/HeroLook.h"
 #include "game/player/DashButton.h"
 #include "game/player/KestroJoystick.h"
@@ -38,7 +42,7 @@ using engine::render::ParticleSystem;
 using engine::render::SpriteRenderer;
 
 constexpr float kHeroRadius = 0.34f;  // world units
-constexpr int kFirstGameLayer = 11;   // the engine names 0..10
+constexpr int kFirstGameLayer = 12;   // the engine names 0..11
 
 SceneObject* Child(SceneObject& parent, const char* name, Vec3 local) {
     SceneObject* o = engine::CreateObject(name);
@@ -139,6 +143,10 @@ SceneObject* BuildHero(engine::Engine&) {
     electric->SetMaxParticles(32);
     electric->SetSortingLayer(content::kEffectSortingLayer);
     move->electricParticles = electric;
+    auto* crackle = electric->Object().AddComponent<ElectricParticlesController>();
+    crackle->electricParticles = electric;
+    crackle->targetRateOverTime = 40;  // a light crackle: the hero stays readable at full speed
+    crackle->playerMovement = move;
 
     move->accelerationEffect = engine::ObjectTemplate::Find(kHeroAccelerationEffect);
     move->hitEffect = engine::ObjectTemplate::Find(kHeroHitEffect);
@@ -147,10 +155,8 @@ SceneObject* BuildHero(engine::Engine&) {
 
     // The three weapon objects; the skin manager switches on the chosen character's one.
     SceneObject* fireball = AttachFireball(*hero);
-    SceneObject* iceSword = Child(*hero, "IceSword", {});
-    SceneObject* claws = Child(*hero, "Claws", {});
-    iceSword->SetActive(false);
-    claws->SetActive(false);
+    SceneObject* iceSword = AttachIceSword(*hero);
+    SceneObject* claws = AttachClaws(*hero);
     auto* skins = hero->AddComponent<PlayerSkinManager>();
     skins->availableCharacters = CharacterCatalog::All();
     skins->spriteRenderer = sprite;
@@ -158,6 +164,7 @@ SceneObject* BuildHero(engine::Engine&) {
     skins->iceSword = iceSword;
     skins->claws = claws;
     AddHeroHealth(*hero);   // health, the four shields and their sounds
+    AttachHeroAbilities(*hero);  // the smoke clouds and the yogurt clones
     return hero;
 }
 
@@ -180,6 +187,9 @@ SceneObject* BuildLightningLine(engine::Engine&) {
     line->SetWidth(0.45f);
     line->SetSortingLayer(content::kEffectSortingLayer);
     line->SetPositionCount(2);
+    auto* bolt = o->AddComponent<LightningLineController>();
+    bolt->lineRenderer = line;
+    bolt->textures = content::LightningFrames();
     return o;
 }
 
