@@ -47,8 +47,6 @@ void EnemyLife::TickDamage(int damageAmount) {
 }
 
 void EnemyLife::Die() {
-    if (dying_) return;
-    dying_ = true;
     enemy_->moveSpeed = 0;
     if (EnemyChase* chase = enemy_->Chase()) chase->SetVelocity({});
     StartRoutine(DelayedDestroy(EnemyController::kRemovalDelay));
@@ -56,8 +54,6 @@ void EnemyLife::Die() {
 }
 
 void EnemyLife::DieWithEffect() {
-    if (dying_) return;
-    dying_ = true;
     enemy_->moveSpeed = 0;
     SpawnDeathEffect(GetTransform().Position());
     StartRoutine(DelayedDestroy(EnemyController::kRemovalDelay));

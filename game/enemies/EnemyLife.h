@@ -23,14 +23,11 @@ public:
     // The controller hands itself over when it wakes.
     void Bind(EnemyController& enemy);
 
-    void OnEnable() override { dying_ = false; }  // a reused enemy lives again
-
 private:
     void SpawnDeathEffect(engine::Vec3 position);
     engine::Routine DelayedDestroy(float delay);
 
     EnemyController* enemy_ = nullptr;
-    bool dying_ = false;  // an enemy dies once, however many hits or bursts reach it while it goes
 };
 
 }  // namespace game

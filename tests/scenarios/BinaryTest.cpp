@@ -20,6 +20,8 @@ TEST(CommandLineTest, BadInputIsRefusedWithAClearMessage) {
         {{"--log-level", "loud"}, "--log-level must be error|warning|info|debug, got 'loud'"},
         {{"--ads", "maybe"}, "--ads must be ready|not-ready|not-loaded|fail|close, got 'maybe'"},
         {{"--fixed-dt", "0"}, "--fixed-dt needs seconds in (0, 1], got '0'"},
+        {{"--character", "nobody"}, "--character must be a character id, got 'nobody'"},
+        {{"--character"}, "missing value for --character"},
     };
     for (const Case& c : cases) EXPECT_EQ(app::ParseCommandLine(c.args).error, c.error);
 
@@ -31,6 +33,7 @@ TEST(CommandLineTest, BadInputIsRefusedWithAClearMessage) {
     EXPECT_EQ(*ok.options.frames, 30);
     EXPECT_EQ(ok.options.seed, 7u);
     EXPECT_EQ(ok.options.logLevel, engine::LogLevel::Debug);
+    EXPECT_EQ(app::ParseCommandLine({"--character", "scratch"}).options.character, "scratch");
 }
 
 class BinaryRunTest : public testing_support::TestWorld {
