@@ -12,6 +12,7 @@
 #include "game/content/Mite.h"
 #include "game/content/Stag.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/FlyEnemyTemplates.h"
 #include "game/player/HeroDamageRoutes.h"
 
 namespace game {
@@ -108,6 +109,7 @@ void RegisterEnemyTemplates() {
         ObjectTemplate::Register(kind.name, [&kind, fx](engine::Engine& e) { return BuildEnemy(e, kind, fx); });
 
     HeroDamageRoutes::AddEnemyReceiver(&DamageGroundEnemy);
+    RegisterFlyEnemyTemplates();  // after the ground enemies: their effects, and ground first
 }
 
 }  // namespace game
