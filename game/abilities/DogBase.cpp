@@ -9,7 +9,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Animator.h"
 #include "game/abilities/StrikeEffects.h"
-#include "game/player/HeroDamageRoutes.h"
+#include "game/core/Damageable.h"
 
 namespace game {
 
@@ -75,7 +75,9 @@ Vec2 DogBase::RunTowards(Vec2 point) {
     return step;
 }
 
-bool DogBase::DamageEnemy(engine::Collider2D& enemy, int amount) { return HeroDamageRoutes::DamageEnemy(enemy, amount); }
+bool DogBase::DamageEnemy(engine::Collider2D& enemy, int amount) {
+    return DealHit(enemy, {.amount = amount, .source = &Object()});
+}
 
 void DogBase::SetBool(const char* parameter, bool value) {
     if (auto* a = animator_.Get()) a->SetBool(parameter, value);

@@ -58,8 +58,8 @@ protected:
     // One step towards the point, at most speed x frame time and never past it; z = 0.
     // Returns the step taken.
     engine::Vec2 RunTowards(engine::Vec2 point);
-    // TakeDamage on the enemy behind the collider; false when it is neither kind of enemy.
-    static bool DamageEnemy(engine::Collider2D& enemy, int amount);
+    // The dog's hit on the enemy behind the collider; false when nothing there takes hits.
+    bool DamageEnemy(engine::Collider2D& enemy, int amount);
     void SetBool(const char* parameter, bool value);
 
     engine::Ref<engine::render::Animator> animator_;

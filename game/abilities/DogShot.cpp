@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/abilities/StrikeEffects.h"
+#include "game/core/Damageable.h"
 #include "game/enemies/EnemyController.h"
 
 namespace game {
@@ -41,7 +42,8 @@ void DogShot::Update() {
 void DogShot::OnTriggerEnter2D(engine::Collider2D& other) {
     static const int enemy = engine::Layers::NameToLayer("Enemy");
     if (other.Layer() != enemy) return;
-    if (auto* ground = other.Object().GetComponentInParent<EnemyController>()) ground->TakeDamage(collisionDamage);
+    // Ground enemies only: a flyer is above the shot.
+    if (other.Object().GetComponentInParent<EnemyController>()) DealHit(other, {.amount = collisionDamage, .source = &Object()});
 }
 
 engine::Routine DogShot::ExplodeLater() {
@@ -54,7 +56,7 @@ void DogShot::Explode() {
     SpawnTimedEffect(explosionEffect, here, kExplosionEffectLifetime);
     engine::Physics2D::OverlapCircleAll(here.xy(), explosionRadius, enemyLayer, scratch_);
     for (engine::Collider2D* c : scratch_)
-        if (auto* ground = c->Object().GetComponentInParent<EnemyController>()) ground->TakeDamage(explosionDamage);
+        if (c->Object().GetComponentInParent<EnemyController>()) DealHit(*c, {.amount = explosionDamage, .source = &Object()});
     engine::Destroy(&Object());
 }
 

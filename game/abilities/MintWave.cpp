@@ -9,8 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "game/abilities/StrikeEffects.h"
-#include "game/enemies/EnemyController.h"
-#include "game/enemies/FlyEnemy.h"
+#include "game/core/Damageable.h"
 
 namespace game {
 
@@ -65,27 +64,20 @@ void MintWave::CheckForHits() {
         if (!c->CompareTag("Enemy") || !hitEnemies_.insert(c->Serial()).second) continue;
         DealDamageToEnemy(*c);
         SpawnHitEffect(*c);
-        ApplyKnockback(*c);
     }
 }
 
 void MintWave::DealDamageToEnemy(engine::Collider2D& target) {
-    const int amount = static_cast<int>(damage);
-    if (auto* enemy = target.Object().GetComponentInParent<EnemyController>()) {
-        enemy->TakeDamage(amount);
-        enemy->MintFreeze();
-    } else if (auto* flyer = target.Object().GetComponentInParent<FlyEnemy>()) {
-        flyer->TakeDamage(amount);
-        flyer->MintFreeze();
-    } else {
-        engine::Log::Warning("Попадание по врагу, но не найден компонент EnemyController или FlyEnemy.");
-    }
+    const Hit hit{.amount = static_cast<int>(damage),  // the fraction is dropped
+                  .source = &Object(),
+                  .knockback = KnockbackFrom(target, GetTransform().Position().xy(), knockbackForce),
+                  .status = StatusKind::MintFreeze};
+    if (!DealHit(target, hit)) engine::Log::Warning("Попадание по врагу, но не найден компонент EnemyController или FlyEnemy.");
 }
 
 void MintWave::SpawnHitEffect(engine::Collider2D& target) {
     SpawnEffectAtNearestPoint(hitEffect, target, GetTransform().Position().xy(), kHitEffectLifetime);
 }
 
-void MintWave::ApplyKnockback(engine::Collider2D& target) { PushAwayFrom(target, GetTransform().Position().xy(), knockbackForce); }
 
 }  // namespace game

@@ -35,9 +35,9 @@ public:
     // The nearest enemy collider's object by planar distance, or null.
     engine::Transform* FindNearestEnemy();
     void CheckForHits();
+    // The damage, the mint freeze and the push away from the wave in one hit.
     void DealDamageToEnemy(engine::Collider2D& target);
     void SpawnHitEffect(engine::Collider2D& target);
-    void ApplyKnockback(engine::Collider2D& target);
 
     void Start() override;
     void Update() override;

@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/SceneObject.h"
-#include "engine/physics/Body2D.h"
 #include "engine/physics/Collider2D.h"
 
 namespace game {
@@ -21,10 +20,8 @@ void SpawnEffectAtNearestPoint(const engine::ObjectTemplate& effect, engine::Col
     SpawnTimedEffect(effect, engine::Vec3(target.ClosestPoint(from)), lifetime);
 }
 
-void PushAwayFrom(engine::Collider2D& target, engine::Vec2 from, float force) {
-    engine::Body2D* body = target.AttachedRigidbody();
-    if (!body) return;
-    body->AddImpulse((target.GetTransform().Position().xy() - from).Normalized() * force);
+engine::Vec2 KnockbackFrom(const engine::Collider2D& target, engine::Vec2 from, float force) {
+    return (target.GetTransform().Position().xy() - from).Normalized() * force;
 }
 
 }  // namespace game

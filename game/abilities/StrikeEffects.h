@@ -1,6 +1,6 @@
 #pragma once
 // Small pieces every area strike and summon of the hero uses: a short-lived effect object
-// and the push of a struck body.
+// and the push that a hit carries.
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -19,8 +19,7 @@ engine::SceneObject* SpawnTimedEffect(const engine::ObjectTemplate& effect, engi
 void SpawnEffectAtNearestPoint(const engine::ObjectTemplate& effect, engine::Collider2D& target, engine::Vec2 from,
                                float lifetime);
 
-// An impulse of `force` on the target's body along the unit vector from `from` to the
-// target; nothing without a body.
-void PushAwayFrom(engine::Collider2D& target, engine::Vec2 from, float force);
+// The knockback of a hit: `force` along the unit vector from `from` to the target.
+engine::Vec2 KnockbackFrom(const engine::Collider2D& target, engine::Vec2 from, float force);
 
 }  // namespace game

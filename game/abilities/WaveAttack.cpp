@@ -11,7 +11,6 @@
 #include "engine/physics/Physics2D.h"
 #include "game/abilities/StrikeEffects.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/player/HeroDamageRoutes.h"
 
 namespace game {
 
@@ -54,22 +53,26 @@ void WaveAttack::CheckForHits() {
         else if (IsInLayer(c->Layer(), bossLayer))
             DealDamageToBoss(*c);
         SpawnHitEffect(*c);
-        ApplyKnockback(*c);
     }
 }
 
-void WaveAttack::DealDamageToEnemy(engine::Collider2D& target) {
-    if (!HeroDamageRoutes::DamageEnemy(target, StrikeDamage()))
-        engine::Log::Warning("Попадание по врагу, но не найден EnemyController/FlyEnemy.");
+Hit WaveAttack::StrikeOn(const engine::Collider2D& target) {
+    return {.amount = StrikeDamage(),
+            .source = &Object(),
+            .knockback = KnockbackFrom(target, GetTransform().Position().xy(), knockbackForce)};
 }
 
-void WaveAttack::DealDamageToBoss(engine::Collider2D& target) { HeroDamageRoutes::DamageEveryBoss(target, StrikeDamage()); }
+void WaveAttack::DealDamageToEnemy(engine::Collider2D& target) {
+    if (!DealHit(target, StrikeOn(target))) engine::Log::Warning("Попадание по врагу, но не найден EnemyController/FlyEnemy.");
+}
+
+// An object may carry several boss controllers (one per phase kind): each takes the ring.
+void WaveAttack::DealDamageToBoss(engine::Collider2D& target) { DealHitToEvery(target, StrikeOn(target)); }
 
 void WaveAttack::SpawnHitEffect(engine::Collider2D& target) {
     SpawnEffectAtNearestPoint(hitEffect, target, GetTransform().Position().xy(), kHitEffectLifetime);
 }
 
-void WaveAttack::ApplyKnockback(engine::Collider2D& target) { PushAwayFrom(target, GetTransform().Position().xy(), knockbackForce); }
 
 engine::Routine WaveAttack::FadeOutAndDestroy() {
     const float fadeGrowth = continueGrowWhileFading ? GrowthSpeed() * std::max(0.0f, fadeGrowthSpeedMultiplier) : 0;

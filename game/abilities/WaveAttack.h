@@ -15,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
+#include "game/core/Damageable.h"
 
 namespace engine {
 class Collider2D;
@@ -49,10 +50,10 @@ public:
     int StrikeDamage() const;
 
     void CheckForHits();
+    // The damage and the push (the knockback, away from the ring's centre) in one hit.
     void DealDamageToEnemy(engine::Collider2D& target);
     void DealDamageToBoss(engine::Collider2D& target);
     void SpawnHitEffect(engine::Collider2D& target);
-    void ApplyKnockback(engine::Collider2D& target);
     static bool IsInLayer(int layer, std::uint32_t mask) { return layer >= 0 && (mask >> layer) & 1u; }
 
     void Start() override;
@@ -60,6 +61,7 @@ public:
 
 private:
     engine::Routine FadeOutAndDestroy();
+    Hit StrikeOn(const engine::Collider2D& target);
     void SetRadius(float radius);
 
     struct Faded {

@@ -5,8 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/Collider2D.h"
-#include "game/enemies/EnemyAttackable.h"
-#include "game/player/PlayerHealth.h"
+#include "game/core/Damageable.h"
 
 namespace game {
 
@@ -32,12 +31,9 @@ void Bullet::FixedUpdate() {
 
 void Bullet::OnTriggerEnter2D(engine::Collider2D& other) {
     if (spent_) return;
-    engine::SceneObject& struck = other.Object();
-    if (other.CompareTag("Player")) {
-        if (auto* hero = struck.GetComponent<PlayerHealth>()) hero->TakeDamage(damage);
-        Spend();
-    } else if (other.CompareTag("ShadowClone")) {
-        if (auto* clone = struck.GetComponent<EnemyAttackable>()) clone->TakeDamage(damage);
+    if (other.CompareTag("Player") || other.CompareTag("ShadowClone")) {
+        // The hero's health (its shields first) or the clone takes it; either way it is spent.
+        DealHit(other.Object(), {.amount = damage, .source = &Object()});
         Spend();
     } else if (other.CompareTag("Obstacle")) {
         Spend();

@@ -1,22 +1,17 @@
 #include "game/enemies/FlyEnemy.h"
 
 #include <cmath>
-#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Body2D.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/enemies/Bullet.h"
 #include "game/enemies/DamagePopup.h"
-#include "game/enemies/EnemyController.h"
 #include "game/enemies/LevelControl.h"
 
 namespace game {
@@ -24,7 +19,29 @@ namespace game {
 using engine::Vec2;
 using engine::Vec3;
 
+namespace {
+
+// The ground table is constant-initialised, so reading it here at start-up is safe.
+StatusEffects::Table MakeFlyingEnemyTable() {
+    StatusEffects::Table t = StatusEffects::kGroundEnemy;
+    for (StatusEffectRow& row : t)
+        if (!FlyEnemy::CanSuffer(row.kind)) row = {};
+    return t;
+}
+
+}  // namespace
+
+bool FlyEnemy::CanSuffer(StatusKind kind) {
+    return kind == StatusKind::MintFreeze || kind == StatusKind::Panic || kind == StatusKind::StenchBang;
+}
+
+const StatusEffects::Table FlyEnemy::kFlyingEnemy = MakeFlyingEnemyTable();
+
 void FlyEnemy::Awake() {
+    status_ = GetComponent<StatusEffects>();
+    if (!status_) status_ = Object().AddComponent<StatusEffects>();
+    status_->table = &kFlyingEnemy;
+    status_->Bind(*this);
     animator_ = GetComponent<engine::render::Animator>();
     rb_ = GetComponent<engine::Body2D>();
     sprite_ = GetComponent<engine::render::SpriteRenderer>();
@@ -68,14 +85,14 @@ void FlyEnemy::Update() {
         attackAimDirection = aim.Magnitude() <= 0.00001f ? Vec2{1, 0} : aim.Normalized();
         if (auto* a = animator_.Get()) a->SetTrigger("AttackTrigger");
         lastAttackTime = now;
-        Flip(toTarget.x);
+        Face(toTarget.x);
         return;
     }
     if (distance > attackRange)
         MoveEnemy(toTarget.Normalized());
     else
         SetRunning(false);
-    Flip(toTarget.x);
+    Face(toTarget.x);
 }
 
 void FlyEnemy::MoveEnemy(Vec2 direction) {
@@ -83,14 +100,14 @@ void FlyEnemy::MoveEnemy(Vec2 direction) {
         SetRunning(false);
         return;
     }
-    const float speed = isMintFrozen ? moveSpeed * kMintFreezeSpeedFactor : moveSpeed;
+    const float speed = status_ ? status_->ScaledSpeed(moveSpeed) : moveSpeed;
     const Vec3 p = GetTransform().Position();
     const Vec2 step = direction * (speed * engine::Time::deltaTime());
     GetTransform().SetPosition({p.x + step.x, p.y + step.y, 0});
     SetRunning(true);
 }
 
-void FlyEnemy::Flip(float directionX) {
+void FlyEnemy::Face(float directionX) {
     auto* sr = sprite_.Get();
     if (!sr) return;
     if (directionX < 0 && !sr->FlipX())
@@ -118,18 +135,24 @@ void FlyEnemy::Shoot() {
 
 // ---- Damage and death
 
-void FlyEnemy::ShowDamagePopup(int damage) {
-    if (auto* text = popUpText.Get()) text->SetText("-" + std::to_string(damage));
-    if (!damagePopupPrefab) return;
-    if (engine::SceneObject* popup = engine::Instantiate(damagePopupPrefab, GetTransform().Position(), 0, &GetTransform()))
-        if (auto* p = popup->GetComponent<DamagePopup>()) p->SetAmount(damage);
+bool FlyEnemy::TakeHit(const Hit& hit) {
+    if (hit.amount > 0) TakeDamage(hit.amount);
+    if (CanSuffer(hit.status))
+        if (auto* s = status_.Get()) s->Apply(hit.status);
+    return true;
 }
 
 void FlyEnemy::TakeDamage(int damage) {
-    ShowDamagePopup(damage);
+    DamagePopup::Show(damage, damagePopupPrefab, popUpText.Get(), GetTransform());
     health -= damage;
     if (health <= 0) BeginRemoval(kRemovalDelay);
     if (rb_) StartRoutine(FreezeFor(freezeTimeAfterTakeDamage));
+}
+
+void FlyEnemy::TickDamage(int amount) {
+    health -= amount;
+    DamagePopup::Show(amount, damagePopupPrefab, popUpText.Get(), GetTransform());
+    if (health <= 0) BeginRemoval(kRemovalDelay);
 }
 
 void FlyEnemy::Die() { BeginRemoval(kRemovalDelay); }
@@ -170,71 +193,34 @@ void FlyEnemy::CreateCrystal(Vec3 position) {
     engine::Instantiate(crystalPrefab, position);
 }
 
-// ---- Status effects
+// ---- Status effects: the flyer's rows, run by its StatusEffects
 
 void FlyEnemy::MintFreeze() {
-    if (isMintFrozen) return;  // no refresh
-    isMintFrozen = true;
-    StartRoutine(MintFreezeRoutine());
-}
-
-engine::Routine FlyEnemy::MintFreezeRoutine() {
-    if (mintFreezeEffectPrefab)
-        activeMintFreezeEffect = engine::Instantiate(mintFreezeEffectPrefab, GetTransform().Position(), 0, &GetTransform());
-    co_await engine::Wait(kMintFreezeSeconds);
-    if (auto* fx = activeMintFreezeEffect.Get()) engine::Destroy(fx);
-    activeMintFreezeEffect.Reset();
-    isMintFrozen = false;
+    if (auto* s = status_.Get()) s->MintFreeze();
 }
 
 void FlyEnemy::Panic() {
-    const Vec2 here = GetTransform().Position().xy();
-    Vec2 direction;
-    if (engine::SceneObject* from = target.Get())
-        direction = (here - from->GetTransform().Position().xy()).Normalized();
-    else
-        direction = engine::Random::InsideUnitCircle().Normalized();
-    if (auto* old = activePanicEffect.Get()) engine::Destroy(old);
-    if (panicEffectPrefab) {
-        const engine::SceneObject* point = effectPoint.Get();
-        const Vec3 at = point ? point->GetTransform().Position() : GetTransform().Position();
-        activePanicEffect = engine::Instantiate(panicEffectPrefab, at, 0, &GetTransform());
-    }
-    StartRoutine(PanicRoutine(direction));
-}
-
-engine::Routine FlyEnemy::PanicRoutine(Vec2 direction) {
-    engine::Ref<engine::SceneObject> visual = activePanicEffect;
-    SetRunning(true);
-    for (float elapsed = 0; elapsed < kPanicSeconds;) {
-        const Vec3 p = GetTransform().Position();
-        const Vec2 step = direction * (moveSpeed * engine::Time::deltaTime());
-        GetTransform().SetPosition({p.x + step.x, p.y + step.y, 0});
-        Flip(direction.x);
-        co_await engine::NextFrame();
-        elapsed += engine::Time::deltaTime();
-    }
-    SetRunning(false);
-    if (auto* fx = visual.Get()) engine::Destroy(fx);
-    if (activePanicEffect == visual.Get()) activePanicEffect.Reset();
+    if (auto* s = status_.Get()) s->Panic();
 }
 
 void FlyEnemy::StenchBang() {
-    const Vec3 p = GetTransform().Position();
-    std::vector<engine::Collider2D*> near;
-    engine::Physics2D::OverlapCircleAll(p.xy(), kStenchBangRadius, engine::Layers::GetMask({"Enemy"}), near);
-    std::vector<engine::Ref<EnemyController>> struck;
-    for (engine::Collider2D* c : near) {
-        EnemyController* e = c->Object().GetComponentInParent<EnemyController>();
-        bool seen = false;
-        for (const auto& s : struck) seen = seen || s == e;
-        if (e && !seen) struck.emplace_back(e);
+    if (auto* s = status_.Get()) s->StenchBang();
+}
+
+engine::SceneObject* FlyEnemy::EffectPoint() const {
+    // The visuals sit on the flyer itself when the template names no point.
+    engine::SceneObject* point = effectPoint.Get();
+    return point ? point : &Object();
+}
+
+const engine::ObjectTemplate& FlyEnemy::Visual(StatusKind kind) const {
+    static const engine::ObjectTemplate kNone;
+    switch (kind) {
+        case StatusKind::MintFreeze: return mintFreezeEffectPrefab;
+        case StatusKind::Panic: return panicEffectPrefab;
+        case StatusKind::StenchBang: return stenchBangEffectPrefab;
+        default: return kNone;
     }
-    for (const auto& s : struck)
-        if (EnemyController* e = s.Get()) e->TakeDamage(kStenchBangDamage);
-    if (stenchBangEffectPrefab)
-        if (auto* fx = engine::Instantiate(stenchBangEffectPrefab, p)) engine::Destroy(fx, kStenchBangEffectLifetime);
-    BeginRemoval(kRemovalDelay);
 }
 
 }  // namespace game

@@ -1,14 +1,16 @@
 #pragma once
 // The ranged enemy: flies straight at the hero over everything (it moves its transform, not a
 // velocity), stops at attackRange and fires a Bullet every attackCooldown seconds at the hit
-// frame of its attack clip. It chases only the hero, never a shadow clone. It takes damage
-// and the mint freeze, panic and stench bang like a ground enemy, under the same operation
-// names; it has no burns, honey or full freeze. Its death counts no kill, lowers no spawner
+// frame of its attack clip. It chases only the hero, never a shadow clone. It takes hits
+// (Damageable) and the mint freeze, panic and stench bang like a ground enemy, under the same
+// operation names, run by its StatusEffects with the flyer's table (kFlyingEnemy); burns,
+// honey and the full freeze do not take on it. Its death counts no kill, lowers no spawner
 // and leaves a crystal only in a story level that is still running.
 //
 // The object carries the tag "Enemy" on the layer "Enemy", a dynamic Body2D with a trigger
-// collider (so weapons find it and walls do not stop it), a SpriteRenderer and an Animator
-// with "IsRunning" (bool) and "AttackTrigger" (trigger) whose attack clip calls Shoot.
+// collider (so weapons find it and walls do not stop it), a SpriteRenderer, an Animator with
+// "IsRunning" (bool) and "AttackTrigger" (trigger) whose attack clip calls Shoot, and a
+// StatusEffects (added when the template left it out).
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -16,6 +18,8 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "game/core/Damageable.h"
+#include "game/enemies/StatusEffects.h"
 
 namespace engine {
 class Body2D;
@@ -30,7 +34,7 @@ class Text;
 
 namespace game {
 
-class FlyEnemy : public engine::Component {
+class FlyEnemy : public engine::Component, public Damageable, public StatusFlags, private StatusHost {
 public:
     // ---- Tuning (class defaults; each template sets its own)
     float moveSpeed = 3;                    // world units per second
@@ -52,14 +56,12 @@ public:
     engine::Ref<engine::SceneObject> target;  // the hero while it is there
     float lastAttackTime = 0;                 // game time of the last shot
     bool isFrozen = false;                    // start, attack and hit freezes share it
-    bool isMintFrozen = false;
-    engine::Ref<engine::SceneObject> activeMintFreezeEffect;
-    engine::Ref<engine::SceneObject> activePanicEffect;
+    // isMintFrozen and the active mint freeze and panic effects come with StatusFlags.
     engine::Vec2 attackAimDirection{1, 0};    // unit
 
     // ---- Damage and status interface (the ground enemy's names)
     void TakeDamage(int damage);
-    bool IsDead() const { return health <= 0; }
+    bool IsDead() const override { return health <= 0; }
     void Die();
     void DieWithEffect();
     void MintFreeze();
@@ -69,12 +71,17 @@ public:
     // The attack clip's hit frame.
     void Shoot();
 
-    static constexpr float kMintFreezeSeconds = 5;
-    static constexpr float kMintFreezeSpeedFactor = 0.5f;
-    static constexpr float kPanicSeconds = 3;
-    static constexpr float kStenchBangRadius = 1;  // world units
-    static constexpr int kStenchBangDamage = 3;
-    static constexpr float kRemovalDelay = 0.1f, kDeathEffectLifetime = 0.41f, kStenchBangEffectLifetime = 0.5f;
+    // Damageable: the amount through TakeDamage, then the status when a flyer can have it.
+    bool TakeHit(const Hit& hit) override;
+
+    // The flyer's status rows: the ground enemy's mint freeze, panic and stench bang; the
+    // others last nothing and hurt nothing (a burn spreading from the ground does not catch).
+    static const StatusEffects::Table kFlyingEnemy;
+    static bool CanSuffer(StatusKind kind);
+
+    static constexpr float kRemovalDelay = 0.1f, kDeathEffectLifetime = 0.41f;  // seconds
+
+    StatusEffects* Status() const { return status_.Get(); }
 
     void Awake() override;
     void Update() override;
@@ -83,20 +90,30 @@ public:
 private:
     engine::SceneObject* FindClosestTarget() const;
     void MoveEnemy(engine::Vec2 direction);
-    void Flip(float directionX);
-    void SetRunning(bool running);
-    void ShowDamagePopup(int damage);
     void BeginRemoval(float delay);
     engine::Vec3 Muzzle() const;
 
     engine::Routine FreezeFor(float seconds);
     engine::Routine DelayedDestroy(float delay);
-    engine::Routine MintFreezeRoutine();
-    engine::Routine PanicRoutine(engine::Vec2 direction);
+
+    // StatusHost
+    StatusFlags& Flags() override { return *this; }
+    void TickDamage(int amount) override;
+    bool Alive() const override { return health > 0; }
+    float& Speed() override { return moveSpeed; }
+    engine::SceneObject* Threat() const override { return target.Get(); }
+    engine::SceneObject* EffectPoint() const override;
+    const engine::ObjectTemplate& Visual(StatusKind kind) const override;
+    void Face(float directionX) override;
+    void SetRunning(bool running) override;
+    void DieFromStatus() override { BeginRemoval(kRemovalDelay); }
+    float SpreadRadius() const override { return 0; }
+    float SpreadYOffset() const override { return 0; }
 
     engine::Ref<engine::Body2D> rb_;
     engine::Ref<engine::render::Animator> animator_;
     engine::Ref<engine::render::SpriteRenderer> sprite_;
+    engine::Ref<StatusEffects> status_;
     bool removing_ = false;  // one removal, however many lethal hits arrive
 };
 

@@ -12,7 +12,6 @@
 #include "game/content/FlyerLook.h"
 #include "game/enemies/Bullet.h"
 #include "game/enemies/FlyEnemy.h"
-#include "game/player/HeroDamageRoutes.h"
 
 namespace game {
 namespace {
@@ -93,17 +92,9 @@ SceneObject* BuildFlyer(engine::Engine& e, const FlyerKind& kind) {
     return o;
 }
 
-bool DamageFlyEnemy(engine::Collider2D& target, int damage) {
-    FlyEnemy* flyer = target.Object().GetComponentInParent<FlyEnemy>();
-    if (!flyer) return false;
-    flyer->TakeDamage(damage);
-    return true;
-}
-
 }  // namespace
 
 void RegisterFlyEnemyTemplates() {
-    HeroDamageRoutes::AddEnemyReceiver(&DamageFlyEnemy);
     if (ObjectTemplate::Exists("Wasp")) return;
     for (const FlyerKind& kind : kKinds) {
         ObjectTemplate::Register(kind.shot, [&kind](engine::Engine& e) { return BuildShot(e, kind); });

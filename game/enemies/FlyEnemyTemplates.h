@@ -6,8 +6,7 @@
 //            4 units every 1.3 s
 // and their shots "WaspStinger" and "GnatPellet". They reuse the ground enemies' effects
 // (registered by RegisterEnemyTemplates, which calls this).
-//
-// Also routes the hero's strikes that reach "an enemy" (bullets, pulses, dogs) to flyers.
+
 namespace game {
 
 // Safe to call more than once.
