@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "game/skills/SkillId.h"
 
 namespace app {
 namespace {
@@ -38,6 +41,8 @@ std::string Usage() {
            "  --log-level LEVEL     error|warning|info|debug\n"
            "  --ads MODE            simulated ads: ready|not-ready|not-loaded|fail|close\n"
            "  --enemies N           spawn cap of the Arena scene\n"
+           "  --skills A,B,...      the Arena starts with these skills taken (class names, e.g.\n"
+           "                        PuppySummonSkill,AoeAttackSkill): a debugging aid\n"
            "  --help                this text\n";
 }
 
@@ -99,6 +104,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             if (!ParseNumber(v, n) || n < 0) return r.error = "--enemies needs a whole number, got '" + v + "'", r;
             o.enemies = n;
+        } else if (a == "--skills") {
+            if (!value(v)) return r;
+            for (size_t start = 0; start <= v.size();) {
+                const size_t comma = std::min(v.find(',', start), v.size());
+                if (comma > start) {
+                    std::string name = v.substr(start, comma - start);
+                    if (!game::SkillIdFromClassName(name)) return r.error = "--skills: no skill is called '" + name + "'", r;
+                    o.skills.push_back(std::move(name));
+                }
+                start = comma + 1;
+            }
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

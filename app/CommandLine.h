@@ -22,6 +22,7 @@ struct Options {
     engine::LogLevel logLevel = engine::LogLevel::Warning;
     std::string ads = "ready";
     std::optional<int> enemies;
+    std::vector<std::string> skills;  // skill class names the Arena grants at its start
     bool help = false;
 };
 

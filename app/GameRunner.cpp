@@ -113,6 +113,7 @@ RunOutcome RunGame(const Options& options) {
     launch.autoplay = options.autoplay;
     launch.ads = options.ads;
     launch.enemies = options.enemies;
+    launch.skills = options.skills;
     game::InstallGame(engine, launch);
 
     if (engine.Scenes().IndexOf(options.scene) < 0) {

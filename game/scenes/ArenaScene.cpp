@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "engine/core/Layers.h"
@@ -24,6 +26,8 @@
 #include "game/player/PlayerMovement.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/enemies/EnemyTemplates.h"
+#include "game/skills/Skill.h"
+#include "game/skills/SkillId.h"
 
 namespace game::scenes {
 namespace {
@@ -36,8 +40,9 @@ using engine::Vec3;
 // stands at the very edge of the screen.
 constexpr Vec2 kViewMargin{1.4f, 1.2f};
 
-// The Arena's swarm: mites from the start (the spawner that removals top up), beetles after
-// 30 s, stags after 60 s, sharing the cap of `--enemies N`. The ramp is slow enough for the
+// The Arena's swarm: mites from the start (the spawner that removals top up), gnats after
+// 20 s, beetles after 30 s, wasps after 40 s, stags after 60 s, sharing the cap of
+// `--enemies N`. The ramp is slow enough for the
 // hero's gun to earn its first skills before the swarm is full.
 void PlaceSpawners(SceneObject& root, int cap) {
     struct Wave {
@@ -46,11 +51,12 @@ void PlaceSpawners(SceneObject& root, int cap) {
         float startDelay;  // seconds of game time
         float interval;    // seconds between decisions
     };
-    const Wave waves[] = {{"Mite", 0.55f, 2, 2.5f}, {"Beetle", 0.3f, 30, 5}, {"Stag", 0.15f, 60, 10}};
+    const Wave waves[] = {{"Mite", 0.5f, 2, 2.5f}, {"Beetle", 0.28f, 30, 5}, {"Gnat", 0.04f, 20, 6},
+                          {"Wasp", 0.04f, 40, 8}, {"Stag", 0.14f, 60, 10}};
     const engine::ObjectTemplate effect = engine::ObjectTemplate::Find("EnemySpawnEffect");
     int left = cap;
     for (const Wave& w : waves) {
-        const int share = &w == &waves[2] ? left : static_cast<int>(std::lround(static_cast<float>(cap) * w.share));
+        const int share = &w == &std::end(waves)[-1] ? left : static_cast<int>(std::lround(static_cast<float>(cap) * w.share));
         left -= share;
         SceneObject* o = engine::CreateObject(std::string(w.enemy) + "Spawner");
         o->GetTransform().SetParent(&root.GetTransform(), false);
@@ -63,6 +69,15 @@ void PlaceSpawners(SceneObject& root, int cap) {
     }
 }
 
+// `--skills`: taken before the hero exists, as if the run had brought them into the level.
+void GrantLaunchSkills() {
+    PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
+    if (!store) return;
+    for (const std::string& name : Launch().skills)
+        if (const std::optional<SkillId> id = SkillIdFromClassName(name))
+            if (Skill* skill = store->SkillById(*id)) skill->Reapply();
+}
+
 }  // namespace
 
 void BuildArenaScene(engine::Engine& engine) {
@@ -73,6 +88,7 @@ void BuildArenaScene(engine::Engine& engine) {
 
     // The run's store, when the arena is the first scene of the launch.
     if (!PlayerStatsSingleton::Instance()) engine.CreateObject("PlayerStats")->AddComponent<PlayerStatsSingleton>();
+    GrantLaunchSkills();
 
     BuildGround(engine, kArenaHalfSize);
     BuildBoundary(engine, kArenaHalfSize, "ArenaWalls");
