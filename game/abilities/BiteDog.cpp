@@ -17,6 +17,13 @@ bool BiteDog::TargetInReach() const {
     return Vec2::Distance(GetTransform().Position().xy(), aim) <= attackRange;
 }
 
+void BiteDog::Awake() {
+    DogBase::Awake();
+    // Ready from the start: a dog that has just appeared runs at once instead of standing out
+    // a cooldown it never started.
+    lastAttackTime = spawnTime - attackCooldown;
+}
+
 void BiteDog::Update() {
     if (LifetimeOver()) return;
     target = FindNearestEnemy();

@@ -14,8 +14,9 @@ namespace game {
 class BiteDog : public DogBase {
 public:
     float attackCooldown = 1;  // seconds between bites
-    float lastAttackTime = 0;  // game time of the last bite
+    float lastAttackTime = 0;  // game time of the last bite; a new dog may bite at once
 
+    void Awake() override;
     void Update() override;
     bool Call(std::string_view op) override { return CallByName(this, op, {{"PerformAttack", &BiteDog::PerformAttack}}); }
 
