@@ -15,6 +15,17 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc{} && ptr == end;
 }
 
+// "a,b,,c" -> {"a", "b", "c"}
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> items;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        if (comma > start) items.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return items;
+}
+
 bool ParseDouble(const std::string& text, double& out) {
     try {
         size_t used = 0;
@@ -43,6 +54,8 @@ std::string Usage() {
            "  --enemies N           spawn cap of the Arena scene\n"
            "  --skills A,B,...      the Arena starts with these skills taken (class names, e.g.\n"
            "                        PuppySummonSkill,AoeAttackSkill): a debugging aid\n"
+           "  --place A,B,...       the Arena places these templates in a ring around the hero at\n"
+           "                        its start (e.g. Wasp,Gnat,DemonDog): a debugging aid\n"
            "  --help                this text\n";
 }
 
@@ -106,15 +119,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.enemies = n;
         } else if (a == "--skills") {
             if (!value(v)) return r;
-            for (size_t start = 0; start <= v.size();) {
-                const size_t comma = std::min(v.find(',', start), v.size());
-                if (comma > start) {
-                    std::string name = v.substr(start, comma - start);
-                    if (!game::SkillIdFromClassName(name)) return r.error = "--skills: no skill is called '" + name + "'", r;
-                    o.skills.push_back(std::move(name));
-                }
-                start = comma + 1;
-            }
+            o.skills = SplitList(v);
+            for (const std::string& name : o.skills)
+                if (!game::SkillIdFromClassName(name)) return r.error = "--skills: no skill is called '" + name + "'", r;
+        } else if (a == "--place") {
+            if (!value(v)) return r;
+            o.place = SplitList(v);
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

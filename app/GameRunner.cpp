@@ -114,6 +114,7 @@ RunOutcome RunGame(const Options& options) {
     launch.ads = options.ads;
     launch.enemies = options.enemies;
     launch.skills = options.skills;
+    launch.place = options.place;
     game::InstallGame(engine, launch);
 
     if (engine.Scenes().IndexOf(options.scene) < 0) {

@@ -12,6 +12,7 @@ struct LaunchOptions {
     std::string ads = "ready";     // the simulated ad service's mode
     std::optional<int> enemies;    // spawn cap of the Arena scene
     std::vector<std::string> skills;  // skill class names the Arena grants at its start
+    std::vector<std::string> place;   // object templates the Arena places around the hero
 };
 
 // The options of this launch (defaults in tests).

@@ -25,6 +25,7 @@
 #include "game/player/HeroTemplate.h"
 #include "game/player/PlayerMovement.h"
 #include "game/enemies/EnemySpawner.h"
+#include "game/abilities/DogTemplates.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/skills/Skill.h"
 #include "game/skills/SkillId.h"
@@ -51,8 +52,8 @@ void PlaceSpawners(SceneObject& root, int cap) {
         float startDelay;  // seconds of game time
         float interval;    // seconds between decisions
     };
-    const Wave waves[] = {{"Mite", 0.5f, 2, 2.5f}, {"Beetle", 0.28f, 30, 5}, {"Gnat", 0.04f, 20, 6},
-                          {"Wasp", 0.04f, 40, 8}, {"Stag", 0.14f, 60, 10}};
+    const Wave waves[] = {{"Mite", 0.46f, 2, 2.5f}, {"Beetle", 0.26f, 30, 5}, {"Gnat", 0.08f, 20, 6},
+                          {"Wasp", 0.08f, 40, 6}, {"Stag", 0.12f, 60, 10}};
     const engine::ObjectTemplate effect = engine::ObjectTemplate::Find("EnemySpawnEffect");
     int left = cap;
     for (const Wave& w : waves) {
@@ -69,13 +70,27 @@ void PlaceSpawners(SceneObject& root, int cap) {
     }
 }
 
-// `--skills`: taken before the hero exists, as if the run had brought them into the level.
-void GrantLaunchSkills() {
-    PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
-    if (!store) return;
-    for (const std::string& name : Launch().skills)
-        if (const std::optional<SkillId> id = SkillIdFromClassName(name))
-            if (Skill* skill = store->SkillById(*id)) skill->Reapply();
+// `--skills`: taken once the store has woken and before the hero wakes (objects wake in the
+// order they were made), as if the run had brought them into the level.
+class LaunchSkillGrant : public engine::Component {
+public:
+    void Awake() override {
+        PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
+        if (!store) return;
+        for (const std::string& name : Launch().skills)
+            if (const std::optional<SkillId> id = SkillIdFromClassName(name))
+                if (Skill* skill = store->SkillById(*id)) skill->Reapply();
+    }
+};
+
+// `--place`: evenly round the hero, 4 units out.
+void PlaceLaunchTemplates() {
+    const std::vector<std::string>& names = Launch().place;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(names.size());
+        const Vec2 at = engine::math::Rotate({4, 0}, angle);
+        engine::Instantiate(engine::ObjectTemplate::Find(names[i]), {at.x, at.y, 0});
+    }
 }
 
 }  // namespace
@@ -85,10 +100,11 @@ void BuildArenaScene(engine::Engine& engine) {
     content::DefineSortingLayers();
     RegisterHeroTemplates();
     RegisterEnemyTemplates();
+    RegisterDogTemplates();
 
     // The run's store, when the arena is the first scene of the launch.
     if (!PlayerStatsSingleton::Instance()) engine.CreateObject("PlayerStats")->AddComponent<PlayerStatsSingleton>();
-    GrantLaunchSkills();
+    if (!Launch().skills.empty()) engine.CreateObject("LaunchSkills")->AddComponent<LaunchSkillGrant>();
 
     BuildGround(engine, kArenaHalfSize);
     BuildBoundary(engine, kArenaHalfSize, "ArenaWalls");
@@ -118,6 +134,7 @@ void BuildArenaScene(engine::Engine& engine) {
     content::BuildFightHud();
 
     PlaceSpawners(*engine.CreateObject("Spawners"), Launch().enemies.value_or(kDefaultArenaEnemies));
+    PlaceLaunchTemplates();
 }
 
 }  // namespace game::scenes
