@@ -41,9 +41,9 @@ using engine::Vec3;
 // stands at the very edge of the screen.
 constexpr Vec2 kViewMargin{1.4f, 1.2f};
 
-// The Arena's swarm: mites from the start (the spawner that removals top up), gnats after
-// 20 s, beetles after 30 s, wasps after 40 s, stags after 60 s, sharing the cap of
-// `--enemies N`. The ramp is slow enough for the
+// The Arena's swarm: mites from the start (the spawner that removals top up), beetles after
+// 30 s, stags after 60 s, the flyers (gnats, then wasps) once the hero has its first skills,
+// sharing the cap of `--enemies N`. The ramp is slow enough for the
 // hero's gun to earn its first skills before the swarm is full.
 void PlaceSpawners(SceneObject& root, int cap) {
     struct Wave {
@@ -52,8 +52,8 @@ void PlaceSpawners(SceneObject& root, int cap) {
         float startDelay;  // seconds of game time
         float interval;    // seconds between decisions
     };
-    const Wave waves[] = {{"Mite", 0.46f, 2, 2.5f}, {"Beetle", 0.26f, 30, 5}, {"Gnat", 0.08f, 20, 6},
-                          {"Wasp", 0.08f, 40, 6}, {"Stag", 0.12f, 60, 10}};
+    const Wave waves[] = {{"Mite", 0.47f, 2, 2.5f}, {"Beetle", 0.3f, 30, 5}, {"Gnat", 0.04f, 75, 6},
+                          {"Wasp", 0.04f, 90, 6}, {"Stag", 0.15f, 60, 10}};
     const engine::ObjectTemplate effect = engine::ObjectTemplate::Find("EnemySpawnEffect");
     int left = cap;
     for (const Wave& w : waves) {
