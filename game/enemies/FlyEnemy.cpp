@@ -50,12 +50,12 @@ void FlyEnemy::Awake() {
     StartRoutine(FreezeFor(freezeTimeAtStart));
 }
 
-engine::SceneObject* FlyEnemy::FindClosestTarget() const {
-    std::vector<engine::SceneObject*> heroes = engine::FindGameObjectsWithTag("Player");
+engine::SceneObject* FlyEnemy::FindClosestTarget() {
+    Object().GetEngine().FindGameObjectsWithTag("Player", heroes_);
     const Vec2 here = GetTransform().Position().xy();
     engine::SceneObject* best = nullptr;
     float bestDistance = 0;
-    for (engine::SceneObject* h : heroes) {
+    for (engine::SceneObject* h : heroes_) {
         if (!h->ActiveInHierarchy()) continue;
         const float d = (h->GetTransform().Position().xy() - here).SqrMagnitude();
         if (!best || d < bestDistance) {

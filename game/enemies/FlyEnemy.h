@@ -12,6 +12,7 @@
 // "IsRunning" (bool) and "AttackTrigger" (trigger) whose attack clip calls Shoot, and a
 // StatusEffects (added when the template left it out).
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -88,7 +89,7 @@ public:
     bool Call(std::string_view op) override { return CallByName(this, op, {{"Shoot", &FlyEnemy::Shoot}}); }
 
 private:
-    engine::SceneObject* FindClosestTarget() const;
+    engine::SceneObject* FindClosestTarget();
     void MoveEnemy(engine::Vec2 direction);
     void BeginRemoval(float delay);
     engine::Vec3 Muzzle() const;
@@ -114,6 +115,7 @@ private:
     engine::Ref<engine::render::Animator> animator_;
     engine::Ref<engine::render::SpriteRenderer> sprite_;
     engine::Ref<StatusEffects> status_;
+    std::vector<engine::SceneObject*> heroes_;  // the search's storage, kept between searches
     bool removing_ = false;  // one removal, however many lethal hits arrive
 };
 
