@@ -102,7 +102,8 @@ void RegisterEnemyTemplates() {
                              ObjectTemplate::Find("BurnEffect"),       ObjectTemplate::Find("FullFreezeEffect"),
                              ObjectTemplate::Find("MintFreezeEffect"), ObjectTemplate::Find("HoneySlowEffect"),
                              ObjectTemplate::Find("PanicEffect"),      ObjectTemplate::Find("DamagePopup")};
-    for (EnemyKind& kind : LoadEnemyKinds().kinds) {
+    EnemyKindTable table = LoadEnemyKinds();
+    for (EnemyKind& kind : table.kinds) {
         const content::InsectStyle* style = LookOf(kind.look);
         if (!style) {
             engine::Log::Error("Enemy kinds: enemy kind '" + kind.name + "': 'look' names no known look.");
@@ -113,7 +114,7 @@ void RegisterEnemyTemplates() {
             return BuildEnemy(e, kind, *style, fx);
         });
     }
-    RegisterFlyEnemyTemplates();  // they wear the effects registered above
+    RegisterFlyEnemyTemplates(std::move(table.flyers));  // they wear the effects registered above
 }
 
 }  // namespace game

@@ -1,8 +1,13 @@
 #include "game/enemies/FlyEnemyTemplates.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -19,29 +24,21 @@ namespace {
 using engine::ObjectTemplate;
 using engine::SceneObject;
 
-struct FlyerKind {
-    const char* name;
+// The look's drawing and its shot's.
+struct FlyerLook {
     const content::FlyerStyle& (*style)();
-    const char* shot;
-    SceneObject* (*shotLook)(engine::Engine&);
-    int health;
-    float moveSpeed;     // world units per second
-    float attackRange;   // world units
-    float attackCooldown;  // seconds
-    float shotSpeed;     // world units per second
-    int shotDamage;
-    float shotRadius;    // world units
-    float radius;        // world units, the body's circle
+    SceneObject* (*shot)(engine::Engine&);
 };
 
-constexpr FlyerKind kKinds[] = {
-    {"Wasp", &content::WaspStyle, "WaspStinger", &content::BuildStingerLook, 40, 2.6f, 5.0f, 2.2f, 6, 12, 0.12f, 0.3f},
-    {"Gnat", &content::GnatStyle, "GnatPellet", &content::BuildPelletLook, 15, 4.2f, 4.0f, 1.3f, 9, 4, 0.08f, 0.18f},
-};
+std::optional<FlyerLook> LookOf(const std::string& look) {
+    if (look == "Wasp") return FlyerLook{&content::WaspStyle, &content::BuildStingerLook};
+    if (look == "Gnat") return FlyerLook{&content::GnatStyle, &content::BuildPelletLook};
+    return std::nullopt;
+}
 
-SceneObject* BuildShot(engine::Engine& e, const FlyerKind& kind) {
-    SceneObject* o = kind.shotLook(e);
-    o->SetName(kind.shot);
+SceneObject* BuildShot(engine::Engine& e, const FlyerKind& kind, const FlyerLook& look) {
+    SceneObject* o = look.shot(e);
+    o->SetName(kind.name + "Shot");
     // Dynamic, so that the static walls report the touch; a trigger, so it shoves nothing.
     auto* body = o->AddComponent<engine::Body2D>();
     body->SetFreezeRotation(true);
@@ -56,8 +53,8 @@ SceneObject* BuildShot(engine::Engine& e, const FlyerKind& kind) {
     return o;
 }
 
-SceneObject* BuildFlyer(engine::Engine& e, const FlyerKind& kind) {
-    const content::FlyerStyle& style = kind.style();
+SceneObject* BuildFlyer(engine::Engine& e, const FlyerKind& kind, const FlyerLook& look) {
+    const content::FlyerStyle& style = look.style();
     SceneObject* o = e.CreateObject(kind.name);
     o->SetTag("Enemy");
     o->SetLayer(engine::Layers::NameToLayer("Enemy"));
@@ -80,7 +77,7 @@ SceneObject* BuildFlyer(engine::Engine& e, const FlyerKind& kind) {
     flyer->moveSpeed = kind.moveSpeed;
     flyer->attackRange = kind.attackRange;
     flyer->attackCooldown = kind.attackCooldown;
-    flyer->bulletPrefab = ObjectTemplate::Find(kind.shot);
+    flyer->bulletPrefab = ObjectTemplate::Find(kind.name + "Shot");
     flyer->shotPoint = muzzle;
     flyer->effectPoint = point;
     flyer->deathEffectPrefab = ObjectTemplate::Find("EnemyDeathEffect");
@@ -94,11 +91,16 @@ SceneObject* BuildFlyer(engine::Engine& e, const FlyerKind& kind) {
 
 }  // namespace
 
-void RegisterFlyEnemyTemplates() {
-    if (ObjectTemplate::Exists("Wasp")) return;
-    for (const FlyerKind& kind : kKinds) {
-        ObjectTemplate::Register(kind.shot, [&kind](engine::Engine& e) { return BuildShot(e, kind); });
-        ObjectTemplate::Register(kind.name, [&kind](engine::Engine& e) { return BuildFlyer(e, kind); });
+void RegisterFlyEnemyTemplates(std::vector<FlyerKind> kinds) {
+    for (FlyerKind& kind : kinds) {
+        const std::optional<FlyerLook> look = LookOf(kind.look);
+        if (!look) {
+            engine::Log::Error("Enemy kinds: flying kind '" + kind.name + "': 'look' names no known look.");
+            continue;
+        }
+        const std::string name = kind.name;
+        ObjectTemplate::Register(name + "Shot", [kind, look = *look](engine::Engine& e) { return BuildShot(e, kind, look); });
+        ObjectTemplate::Register(name, [kind = std::move(kind), look = *look](engine::Engine& e) { return BuildFlyer(e, kind, look); });
     }
 }
 

@@ -1,15 +1,15 @@
 #pragma once
-// The flying enemy templates, registered by name:
-//   "Wasp"   yellow-black: health 40, speed 2.6, shoots slow stingers (speed 6, damage 12)
-//            from 5 units every 2.2 s
-//   "Gnat"   small and quick: health 15, speed 4.2, weak pellets (speed 9, damage 4) from
-//            4 units every 1.3 s
-// and their shots "WaspStinger" and "GnatPellet". They reuse the ground enemies' effects
-// (registered by RegisterEnemyTemplates, which calls this).
+// The flying enemy templates, one per row of the kinds table's "flyers" (shipped: "Wasp",
+// yellow-black with slow stingers, and "Gnat", small and quick with weak pellets), each with
+// its shot "<name>Shot". They wear the ground enemies' effects (registered by
+// RegisterEnemyTemplates, which calls this with the loaded rows).
+#include <vector>
+
+#include "game/enemies/EnemyKinds.h"
 
 namespace game {
 
-// Safe to call more than once.
-void RegisterFlyEnemyTemplates();
+// A row with an unknown look is left out and logged. Registering again replaces.
+void RegisterFlyEnemyTemplates(std::vector<FlyerKind> kinds);
 
 }  // namespace game

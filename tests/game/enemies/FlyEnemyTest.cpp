@@ -46,7 +46,7 @@ protected:
     }
 
     game::Bullet* FireStinger(Vec2 at, Vec2 direction) {
-        engine::SceneObject* o = engine::Instantiate(engine::ObjectTemplate::Find("WaspStinger"), engine::Vec3(at));
+        engine::SceneObject* o = engine::Instantiate(engine::ObjectTemplate::Find("WaspShot"), engine::Vec3(at));
         auto* bullet = o->GetComponent<game::Bullet>();
         bullet->Initialize(direction);
         return bullet;
