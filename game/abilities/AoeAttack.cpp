@@ -1,8 +1,8 @@
+#include "game/skills/AbilitySkill.h"
 #include "game/abilities/AoeAttack.h"
 
 #include "engine/core/Ref.h"
 #include "game/core/PlayerStatsSingleton.h"
-#include "game/skills/AoeAttackSkill.h"
 
 namespace game {
 namespace {
@@ -13,7 +13,7 @@ AoeAttack* AoeAttack::Instance() { return gInstance.Get(); }
 
 void AoeAttack::Awake() { gInstance = this; }
 
-Skill* AoeAttack::PulseSkill(const PlayerStatsSingleton& store) const { return store.aoeAttackSkill; }
+Skill* AoeAttack::PulseSkill(const PlayerStatsSingleton& store) const { return store.aoeAttackSkill(); }
 
 engine::Event<>& AoeAttack::PulseSkillChanged(PlayerStatsSingleton& store) const { return store.OnAoeAttackChanged; }
 

@@ -1,3 +1,4 @@
+#include "game/skills/AbilitySkill.h"
 #include "game/abilities/DogMovement.h"
 
 #include "engine/core/Log.h"
@@ -5,18 +6,16 @@
 #include "engine/core/Time.h"
 #include "game/abilities/DogShot.h"
 #include "game/core/PlayerStatsSingleton.h"
-#include "game/skills/DogSummonSkill.h"
-#include "game/skills/GeminiSkill.h"
 
 namespace game {
 namespace {
 bool GeminiTaken() {
     const PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
-    return store && store->geminiSkill && store->geminiSkill->IsUpgraded();
+    return store && store->geminiSkill() && store->geminiSkill()->IsUpgraded();
 }
 bool DogSkillActive() {
     const PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
-    return store && store->dogSummonSkill && store->dogSummonSkill->IsActive();
+    return store && store->dogSummonSkill() && store->dogSummonSkill()->IsActive();
 }
 }  // namespace
 

@@ -1,13 +1,10 @@
+#include "game/skills/AbilitySkill.h"
 #include "game/abilities/DogSummoner.h"
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "game/abilities/StrikeEffects.h"
 #include "game/core/PlayerStatsSingleton.h"
-#include "game/skills/DogSummonSkill.h"
-#include "game/skills/GeminiSkill.h"
-#include "game/skills/PuppySummonSkill.h"
-#include "game/skills/TeenDogSkill.h"
 
 namespace game {
 
@@ -22,8 +19,8 @@ void DogSummoner::Awake() {
     const PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
     if (!store) return;
     // A run that already has its dog goes on summoning in every new level, not just once.
-    if (Active(store->puppySummonSkill) || Active(store->teenDogSkill) || Active(store->dogSummonSkill) ||
-        Active(store->geminiSkill)) {
+    if (Active(store->puppySummonSkill()) || Active(store->teenDogSkill()) || Active(store->dogSummonSkill()) ||
+        Active(store->geminiSkill())) {
         StartRoutine(DelayedSummon(kLevelEntryDelay));
         RestartRecurringSummons();
     }
@@ -47,28 +44,28 @@ void DogSummoner::OnDisable() {
 
 void DogSummoner::OnPuppySummonChangedHandler() {
     const PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
-    if (!store || !Active(store->puppySummonSkill)) return;  // taken back: nothing to do
+    if (!store || !Active(store->puppySummonSkill())) return;  // taken back: nothing to do
     StartRoutine(DelayedSummon(kSkillTakenDelay));
     if (!recurring_.IsRunning()) recurring_ = StartRoutine(RecurringSummons());
 }
 
 void DogSummoner::OnTeenDogChangedHandler() {
     const PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
-    if (!store || !Active(store->teenDogSkill)) return;
+    if (!store || !Active(store->teenDogSkill())) return;
     StartRoutine(DelayedSummon(kSkillTakenDelay));
     RestartRecurringSummons();
 }
 
 void DogSummoner::OnDogSummonChangedHandler() {
     const PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
-    if (!store || !Active(store->dogSummonSkill)) return;
+    if (!store || !Active(store->dogSummonSkill())) return;
     StartRoutine(DelayedSummon(kSkillTakenDelay));
     RestartRecurringSummons();
 }
 
 void DogSummoner::OnGeminiChangedHandler() {
     const PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
-    if (!store || !Active(store->geminiSkill)) return;
+    if (!store || !Active(store->geminiSkill())) return;
     StartRoutine(DelayedSummon(kSkillTakenDelay));
     RestartRecurringSummons();
 }
@@ -100,14 +97,14 @@ engine::Routine DogSummoner::DelayedSummon(float delay) {
 void DogSummoner::SummonDog(Vec3 position) {
     const PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
     if (!store) return;
-    if (Active(store->geminiSkill)) {
+    if (Active(store->geminiSkill())) {
         if (dogPrefab) engine::Instantiate(dogPrefab, position);
         if (spiritDogPrefab) engine::Instantiate(spiritDogPrefab, position);
-    } else if (Active(store->dogSummonSkill)) {
+    } else if (Active(store->dogSummonSkill())) {
         if (dogPrefab) engine::Instantiate(dogPrefab, position);
-    } else if (Active(store->teenDogSkill)) {
+    } else if (Active(store->teenDogSkill())) {
         if (teenDogPrefab) engine::Instantiate(teenDogPrefab, position);
-    } else if (Active(store->puppySummonSkill)) {
+    } else if (Active(store->puppySummonSkill())) {
         if (puppyPrefab) engine::Instantiate(puppyPrefab, position);
     }
 }

@@ -1,8 +1,8 @@
+#include "game/skills/AbilitySkill.h"
 #include "game/abilities/MintWaveAttack.h"
 
 #include "engine/core/Ref.h"
 #include "game/core/PlayerStatsSingleton.h"
-#include "game/skills/MintWaveSkill.h"
 
 namespace game {
 namespace {
@@ -13,7 +13,7 @@ MintWaveAttack* MintWaveAttack::Instance() { return gInstance.Get(); }
 
 void MintWaveAttack::Awake() { gInstance = this; }
 
-Skill* MintWaveAttack::PulseSkill(const PlayerStatsSingleton& store) const { return store.mintWaveSkill; }
+Skill* MintWaveAttack::PulseSkill(const PlayerStatsSingleton& store) const { return store.mintWaveSkill(); }
 
 engine::Event<>& MintWaveAttack::PulseSkillChanged(PlayerStatsSingleton& store) const { return store.OnMintWaveAttackChanged; }
 

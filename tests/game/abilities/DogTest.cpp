@@ -3,6 +3,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Animator.h"
+#include "game/skills/AbilitySkill.h"
 #include "game/abilities/DogMovement.h"
 #include "game/abilities/DogMovementPuppy.h"
 #include "game/abilities/DogMovementTeen.h"
@@ -12,10 +13,6 @@
 #include "game/abilities/SpiritDogMovement.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/FlyEnemy.h"
-#include "game/skills/DogSummonSkill.h"
-#include "game/skills/GeminiSkill.h"
-#include "game/skills/PuppySummonSkill.h"
-#include "game/skills/TeenDogSkill.h"
 #include "tests/game/abilities/AbilitiesTestWorld.h"
 
 namespace abilities_test {
@@ -63,7 +60,7 @@ protected:
 
 TEST_F(DogTest, ChoosingThePuppyBringsItThreeSecondsLaterAndAnotherEveryMinute) {
     MakeSummoner();
-    store->puppySummonSkill->Upgrade();
+    store->puppySummonSkill()->Upgrade();
 
     StepSeconds(2.35f);
     EXPECT_EQ(Appears(), 0u);
@@ -90,10 +87,10 @@ TEST_F(DogTest, EverySummonBringsTheStrongestKindTheRunHas) {
         size_t puppies, teens, adults, spirits;
     };
     const Case cases[] = {
-        {{store->puppySummonSkill}, 1, 0, 0, 0},
-        {{store->puppySummonSkill, store->teenDogSkill}, 0, 1, 0, 0},
-        {{store->puppySummonSkill, store->teenDogSkill, store->dogSummonSkill}, 0, 0, 1, 0},
-        {{store->puppySummonSkill, store->teenDogSkill, store->geminiSkill}, 0, 0, 1, 1},
+        {{store->puppySummonSkill()}, 1, 0, 0, 0},
+        {{store->puppySummonSkill(), store->teenDogSkill()}, 0, 1, 0, 0},
+        {{store->puppySummonSkill(), store->teenDogSkill(), store->dogSummonSkill()}, 0, 0, 1, 0},
+        {{store->puppySummonSkill(), store->teenDogSkill(), store->geminiSkill()}, 0, 0, 1, 1},
         {{}, 0, 0, 0, 0},
     };
     DogSummoner* summoner = MakeSummoner();
@@ -106,8 +103,8 @@ TEST_F(DogTest, EverySummonBringsTheStrongestKindTheRunHas) {
         EXPECT_EQ(Count<game::DogMovement>(), c.adults);
         EXPECT_EQ(Count<game::SpiritDogMovement>(), c.spirits);
         for (game::DogBase* dog : engine::FindObjectsOfType<game::DogBase>()) engine::Destroy(&dog->Object());
-        for (game::Skill* s : std::vector<game::Skill*>{store->puppySummonSkill, store->teenDogSkill, store->dogSummonSkill,
-                                                        store->geminiSkill}) {
+        for (game::Skill* s : std::vector<game::Skill*>{store->puppySummonSkill(), store->teenDogSkill(), store->dogSummonSkill(),
+                                                        store->geminiSkill()}) {
             s->SetIsActive(false);
             s->SetIsUpgraded(false);
         }
@@ -117,8 +114,8 @@ TEST_F(DogTest, EverySummonBringsTheStrongestKindTheRunHas) {
 
 TEST_F(DogTest, TheAdultDogShootsSevenSecondsInUnlessTheGeminiSkillIsTaken) {
     for (const bool gemini : {false, true}) {
-        Activate(store->dogSummonSkill);
-        if (gemini) Activate(store->geminiSkill);
+        Activate(store->dogSummonSkill());
+        if (gemini) Activate(store->geminiSkill());
         MakeEnemy({0, 20});  // something to hunt, far off
         engine::SceneObject* dog = Place("AdultDog", {});
         auto* animator = dog->GetComponent<engine::render::Animator>();
@@ -130,8 +127,8 @@ TEST_F(DogTest, TheAdultDogShootsSevenSecondsInUnlessTheGeminiSkillIsTaken) {
         EXPECT_EQ(engine::FindObjectsOfType<game::DogShot>().size(), gemini ? 0u : 1u) << "gemini " << gemini;
         StepSeconds(20);
         engine::Destroy(dog);
-        store->geminiSkill->SetIsActive(false);
-        store->geminiSkill->SetIsUpgraded(false);
+        store->geminiSkill()->SetIsActive(false);
+        store->geminiSkill()->SetIsUpgraded(false);
         StepFrames(2);
     }
 }
@@ -140,10 +137,10 @@ TEST_F(DogTest, AcrossALevelChangeTheDogsStayBehindAndTheSummonsGoOn) {
     auto& scenes = engine().Scenes();
     for (const char* name : {"LevelA", "LevelB"}) scenes.Register(name, [this](engine::Engine&) { MakeSummoner(); });
     scenes.LoadSceneImmediately("LevelA");
-    store->puppySummonSkill->Upgrade();
+    store->puppySummonSkill()->Upgrade();
     StepSeconds(3.1f);
     ASSERT_EQ(Count<game::DogMovementPuppy>(), 1u);
-    store->teenDogSkill->Upgrade();
+    store->teenDogSkill()->Upgrade();
     StepSeconds(3.1f);
     ASSERT_EQ(Count<game::DogMovementTeen>(), 1u);
 

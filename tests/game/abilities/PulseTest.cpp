@@ -1,14 +1,13 @@
 #include <cmath>
 #include <vector>
 
+#include "game/skills/AbilitySkill.h"
 #include "game/abilities/AoeAttack.h"
 #include "game/abilities/MintWave.h"
 #include "game/abilities/MintWaveAttack.h"
 #include "game/abilities/PulseTemplates.h"
 #include "game/abilities/WaveAttack.h"
 #include "game/core/Damageable.h"
-#include "game/skills/AoeAttackSkill.h"
-#include "game/skills/MintWaveSkill.h"
 #include "tests/game/abilities/AbilitiesTestWorld.h"
 
 namespace abilities_test {
@@ -127,7 +126,7 @@ TEST_F(PulseTest, MintWaveDropsTheFractionFreezesAndPushesEveryEnemyItPasses) {
 TEST_F(PulseTest, WithNoEnemyTheMintLauncherKeepsCountingAndEachWaveVanishesAtOnce) {
     auto* launcher = Create("Hero")->AddComponent<game::MintWaveAttack>();
     launcher->effectPrefab = engine::ObjectTemplate::Find(game::kMintWaveTemplate);
-    Activate(store->mintWaveSkill);
+    Activate(store->mintWaveSkill());
     StepSeconds(2.9f);
     EXPECT_NEAR(launcher->timeBtwShots, 0.1f, 0.02f);
     StepSeconds(0.2f);
@@ -149,11 +148,11 @@ TEST_F(PulseTest, TakingAPulseSkillBringsTheFirstPulseAFullPeriodLater) {
         if (c.aoe) {
             launcher = hero->AddComponent<game::AoeAttack>();
             launcher->effectPrefab = engine::ObjectTemplate::Find(game::kAoeRingTemplate);
-            skill = store->aoeAttackSkill;
+            skill = store->aoeAttackSkill();
         } else {
             launcher = hero->AddComponent<game::MintWaveAttack>();
             launcher->effectPrefab = engine::ObjectTemplate::Find(game::kMintWaveTemplate);
-            skill = store->mintWaveSkill;
+            skill = store->mintWaveSkill();
         }
         launcher->startTimeBtwShots = c.period;
         auto pulses = [&] {
