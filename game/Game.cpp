@@ -1,14 +1,12 @@
 #include "game/Game.h"
 
 #include "engine/platform/Prefs.h"
-#include "game/abilities/AbilityTemplates.h"
+#include "game/ContentRegistration.h"
 #include "game/autoplay/AutoplayPlayer.h"
 #include "game/autoplay/AutoplaySkillPicker.h"
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/levels/PrefsKeys.h"
-#include "game/player/HeroTemplate.h"
 #include "game/scenes/BuildList.h"
-#include "game/skills/Crystal.h"
 
 namespace game {
 namespace {
@@ -21,9 +19,7 @@ void SetLaunch(const LaunchOptions& options) { gLaunch = options; }
 void InstallGame(engine::Engine& engine, const LaunchOptions& options) {
     SetLaunch(options);
     scenes::RegisterBuildList(engine.Scenes());
-    RegisterHeroTemplates();
-    RegisterAbilityTemplates();
-    RegisterCrystalTemplate();
+    RegisterContent(engine);
     if (options.autoplay) {
         engine.GetOrCreateSystem<autoplay::AutoplayPlayer>();
         engine.GetOrCreateSystem<autoplay::AutoplaySkillPicker>();

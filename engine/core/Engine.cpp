@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
-#include "engine/core/TimeState.h"
+#include "engine/core/TemplateRegistry.h"
 
 namespace engine {
 namespace {
@@ -11,10 +12,15 @@ Engine* gInstance = nullptr;
 constexpr double kTimeEpsilon = 1e-6;  // float-step drift allowance for timed waits
 }  // namespace
 
-Engine::Engine() : scenes_(*this) {
+std::size_t detail::NextOwnedTypeIndex() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+Engine::Engine() : templates_(std::make_unique<detail::TemplateRegistry>()), scenes_(*this) {
     if (gInstance) Log::Error("A second Engine was created while one exists; the newest is current");
     gInstance = this;
-    Time::Reset();
+    Layers::InitNames(layerNames_);
 }
 
 Engine::~Engine() {
@@ -33,7 +39,7 @@ Engine::~Engine() {
 
 Engine* Engine::Instance() { return gInstance; }
 
-long Engine::FrameCount() const { return Time::frameCount(); }
+long Engine::FrameCount() const { return clock_.frame; }
 
 // ---------------------------------------------------------------- objects
 
@@ -55,7 +61,7 @@ void Engine::OnTagChanged(SceneObject* o, const std::string& oldTag) {
 void Engine::Destroy(SceneObject* object, float delaySeconds) {
     if (!object) return;
     if (delaySeconds > 0) {
-        delayedDestroys_.push_back({Ref<SceneObject>(object), Time::timeAsDouble() + delaySeconds});
+        delayedDestroys_.push_back({Ref<SceneObject>(object), clock_.time + delaySeconds});
         return;
     }
     if (object->destroyRequested_) return;
@@ -311,9 +317,9 @@ void Engine::CancelTask(RoutineTask& task) {
 }
 
 void Engine::RunTasks(bool endOfFrame) {
-    const long frame = Time::frameCount();
-    const double now = Time::timeAsDouble();
-    const double realNow = Time::unscaledTimeAsDouble();
+    const long frame = clock_.frame;
+    const double now = clock_.time;
+    const double realNow = clock_.unscaledTime;
     // Routines started during this walk are appended and get their next turn from the next walk.
     const size_t count = tasks_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -346,7 +352,7 @@ void Engine::RunTasks(bool endOfFrame) {
 }
 
 void Engine::AddTimer(Component* c, std::string_view op, float delay, float repeat) {
-    timers_.push_back({Ref<Component>(c), std::string(op), Time::timeAsDouble() + std::max(0.0f, delay), repeat, false});
+    timers_.push_back({Ref<Component>(c), std::string(op), clock_.time + std::max(0.0f, delay), repeat, false});
 }
 
 void Engine::CancelTimers(const Component* c, std::string_view op, bool allOps) {
@@ -361,7 +367,7 @@ bool Engine::HasTimer(const Component* c, std::string_view op) const {
 }
 
 void Engine::RunTimers() {
-    const double now = Time::timeAsDouble();
+    const double now = clock_.time;
     const size_t count = timers_.size();
     for (size_t i = 0; i < count; ++i) {
         if (timers_[i].cancelled || now + kTimeEpsilon < timers_[i].due) continue;
@@ -420,7 +426,7 @@ void Walk(detail::StableList<Component>& list, Fn fn) {
 }  // namespace
 
 void Engine::Step(float frameSeconds) {
-    TimeState& ts = TimeState::Get();
+    TimeState& ts = clock_;
     ts.frame += 1;
     ts.unscaledDelta = frameSeconds;
     ts.unscaledTime += frameSeconds;

@@ -1,36 +1,53 @@
 #include "engine/core/ObjectTemplate.h"
 
-#include <map>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TemplateRegistry.h"
 
 namespace engine {
 namespace {
-std::map<std::string, ObjectTemplate::Factory, std::less<>>& Registry() {
-    static std::map<std::string, ObjectTemplate::Factory, std::less<>> registry;
-    return registry;
+detail::TemplateRegistry* CurrentRegistry() {
+    Engine* e = Engine::Instance();
+    return e ? &e->Templates() : nullptr;
 }
 }  // namespace
 
 SceneObject* ObjectTemplate::Build(Engine& engine) const {
-    if (!factory_) return nullptr;
+    const Factory* factory = &factory_;
+    if (!factory_) {
+        const detail::TemplateEntry* entry = name_.empty() ? nullptr : engine.Templates().Find(name_);
+        if (!entry) {
+            Log::Error("Object template '" + name_ + "' is not registered");
+            return nullptr;
+        }
+        factory = &entry->factory;
+    }
     Engine::ConstructionScope scope(engine);
-    return factory_(engine);
+    return (*factory)(engine);
 }
 
-void ObjectTemplate::Register(const std::string& name, Factory factory) { Registry()[name] = std::move(factory); }
+void ObjectTemplate::Register(const std::string& name, Factory factory) {
+    detail::TemplateRegistry* registry = CurrentRegistry();
+    if (!registry) {
+        Log::Error("Object template '" + name + "' was registered with no engine to hold it");
+        return;
+    }
+    registry->Set(name, std::move(factory));
+}
 
 ObjectTemplate ObjectTemplate::Find(std::string_view name) {
-    auto it = Registry().find(name);
-    if (it == Registry().end()) {
+    detail::TemplateRegistry* registry = CurrentRegistry();
+    if (!registry || !registry->Find(name)) {
         Log::Error("Object template '" + std::string(name) + "' is not registered");
         return {};
     }
-    return ObjectTemplate(it->first, it->second);
+    return ObjectTemplate(std::string(name));
 }
 
-bool ObjectTemplate::Exists(std::string_view name) { return Registry().find(name) != Registry().end(); }
+bool ObjectTemplate::Exists(std::string_view name) {
+    detail::TemplateRegistry* registry = CurrentRegistry();
+    return registry && registry->Find(name);
+}
 
 SceneObject* Instantiate(const ObjectTemplate& objectTemplate, Vec3 position, float angle, Transform* parent) {
     Engine* engine = Engine::Instance();

@@ -74,8 +74,8 @@ engine::SceneObject* BuildEnemy(engine::Engine& e, const EnemyKind& kind, const 
     enemy->honeySlowEffectPrefab = fx.honey;
     enemy->panicEffectPrefab = fx.panic;
     enemy->damagePopupPrefab = fx.popup;
-    // The crystal arrives with the crystals' own code; until then enemies leave none.
-    if (engine::ObjectTemplate::Exists("Crystal")) enemy->crystalPrefab = engine::ObjectTemplate::Find("Crystal");
+    // By name: the crystal's template may be registered after the enemies'.
+    enemy->crystalPrefab = engine::ObjectTemplate::Named("Crystal");
     return o;
 }
 
@@ -100,10 +100,10 @@ void RegisterEnemyTemplates() {
     ObjectTemplate::Register("PanicEffect", content::BuildPanicEffect);
     ObjectTemplate::Register("DamagePopup", content::BuildDamagePopup);
 
-    const EffectTemplates fx{ObjectTemplate::Find("EnemyDeathEffect"), ObjectTemplate::Find("StenchBangEffect"),
-                             ObjectTemplate::Find("BurnEffect"),       ObjectTemplate::Find("FullFreezeEffect"),
-                             ObjectTemplate::Find("MintFreezeEffect"), ObjectTemplate::Find("HoneySlowEffect"),
-                             ObjectTemplate::Find("PanicEffect"),      ObjectTemplate::Find("DamagePopup")};
+    const EffectTemplates fx{ObjectTemplate::Named("EnemyDeathEffect"), ObjectTemplate::Named("StenchBangEffect"),
+                             ObjectTemplate::Named("BurnEffect"),       ObjectTemplate::Named("FullFreezeEffect"),
+                             ObjectTemplate::Named("MintFreezeEffect"), ObjectTemplate::Named("HoneySlowEffect"),
+                             ObjectTemplate::Named("PanicEffect"),      ObjectTemplate::Named("DamagePopup")};
     for (const EnemyKind& kind : kKinds)
         ObjectTemplate::Register(kind.name, [&kind, fx](engine::Engine& e) { return BuildEnemy(e, kind, fx); });
 
