@@ -24,7 +24,8 @@ Engine::Engine() : templates_(std::make_unique<detail::TemplateRegistry>()), sce
 }
 
 Engine::~Engine() {
-    // Destroy everything, persistent objects included, running OnDisable/OnDestroy.
+    // Destroy everything, persistent and pooled objects included, running OnDisable/OnDestroy.
+    releasingPooled_ = true;
     for (size_t i = 0; i < objects_.RawSize(); ++i) {
         SceneObject* o = objects_.At(i);
         if (o && !o->GetTransform().Parent()) Destroy(o);
@@ -64,7 +65,7 @@ void Engine::Destroy(SceneObject* object, float delaySeconds) {
         delayedDestroys_.push_back({Ref<SceneObject>(object), clock_.time + delaySeconds});
         return;
     }
-    if (object->destroyRequested_) return;
+    if (object->destroyRequested_ || (object->parked_ && !releasingPooled_)) return;
     object->destroyRequested_ = true;
     destroyQueue_.push_back(object);
 }
@@ -111,6 +112,10 @@ void Engine::ProcessDestroys() {
 }
 
 void Engine::DestroyNow(SceneObject* object) {
+    if (object->pool_ && !releasingPooled_) {
+        ReturnToPool(object);
+        return;
+    }
     // Children first, so a parent's OnDestroy still sees a consistent subtree.
     while (!object->GetTransform().Children().empty()) {
         SceneObject& child = object->GetTransform().Children().back()->Owner();
@@ -146,13 +151,69 @@ void Engine::FreeObject(SceneObject* object) {
     delete object;
 }
 
+// ---------------------------------------------------------------- pools
+
+namespace {
+template <typename Fn>
+void ForEachInTree(SceneObject& root, Fn&& fn) {
+    fn(root);
+    for (Transform* child : root.GetTransform().Children()) ForEachInTree(child->Owner(), fn);
+}
+}  // namespace
+
+void Engine::MarkPooled(SceneObject& object, detail::ObjectPool& pool) { object.pool_ = &pool; }
+
+void Engine::ReturnToPool(SceneObject* object) {
+    // Deactivate first (OnDisable, routines end), then detach: a child that became a root
+    // while still active would wake up.
+    object->SetActive(false);
+    object->GetTransform().SetParent(nullptr, false);
+    ForEachInTree(*object, [this](SceneObject& o) {
+        o.RenewIdentity();  // Refs, timers, delayed destroys and queued Starts taken before read empty
+        for (auto& owned : o.components_) {
+            Component* c = owned.get();
+            c->RenewIdentity();
+            if (c->typeBucket_) static_cast<TypeBucket*>(c->typeBucket_)->items.Remove(c->typeSlot_);
+            c->started_ = c->startQueued_ = c->awaitingConstruction_ = false;
+        }
+    });
+    object->destroyRequested_ = false;
+    object->parked_ = true;
+    object->pool_->parked.push_back(object);
+}
+
+SceneObject* Engine::TakeFromPool(detail::ObjectPool& pool, Vec3 position, float angle, Transform* parent) {
+    if (pool.parked.empty()) return nullptr;
+    SceneObject* object = pool.parked.back();
+    pool.parked.pop_back();
+    object->parked_ = false;
+    ConstructionScope scope(*this);
+    if (parent) object->GetTransform().SetParent(parent, false);
+    object->GetTransform().SetPosition(position);
+    object->GetTransform().SetRotation(angle);
+    ForEachInTree(*object, [this](SceneObject& o) {
+        for (auto& owned : o.components_) {
+            Component* c = owned.get();
+            // Back into the type lookups, after the objects made since, like a new object.
+            if (c->typeBucket_) ListInBucket(c, *static_cast<TypeBucket*>(c->typeBucket_));
+            c->OnReuse();
+        }
+    });
+    object->SetActive(true);
+    return object;
+}
+
 void Engine::UnloadSceneObjects() {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneUnloading();
+    // Pooled objects belong to the scene they were made in (their bodies to its physics).
+    releasingPooled_ = true;
     for (size_t i = 0; i < objects_.RawSize(); ++i) {
         SceneObject* o = objects_.At(i);
         if (o && !o->GetTransform().Parent() && !o->persistentRoot_) Destroy(o);
     }
     ProcessDestroys();
+    releasingPooled_ = false;
+    templates_->ForgetParked();
     // Timers and delayed destroys of the old scene die with their targets.
     std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target; });
 }
@@ -231,14 +292,19 @@ void Engine::RegisterComponent(Component* c, std::type_index type) {
             if (q->matches(c)) q->buckets.push_back(bucket);
     } else {
         bucket = it->second.get();
-        if (!bucket->pendingQueries.empty()) {
-            for (TypeQuery* q : bucket->pendingQueries)
-                if (q->matches(c)) q->buckets.push_back(bucket);
-            bucket->pendingQueries.clear();
-        }
     }
-    bucket->items.Add(c, c->typeSlot_);
-    c->typeBucket_ = bucket;
+    ListInBucket(c, *bucket);
+}
+
+void Engine::ListInBucket(Component* c, TypeBucket& bucket) {
+    // Queries made while the bucket was empty learn now whether they want its type.
+    if (!bucket.pendingQueries.empty()) {
+        for (TypeQuery* q : bucket.pendingQueries)
+            if (q->matches(c)) q->buckets.push_back(&bucket);
+        bucket.pendingQueries.clear();
+    }
+    bucket.items.Add(c, c->typeSlot_);
+    c->typeBucket_ = &bucket;
 }
 
 void Engine::UnregisterComponent(Component* c) {

@@ -29,8 +29,12 @@
 
 namespace engine {
 
+class ObjectTemplate;
+class Transform;
+
 namespace detail {
 class TemplateRegistry;
+struct ObjectPool;
 struct OwnedBase {
     virtual ~OwnedBase() = default;
 };
@@ -193,6 +197,12 @@ private:
     friend class Time;
     friend class Layers;
     friend class ObjectTemplate;
+    friend SceneObject* Instantiate(const ObjectTemplate&, Vec3, float, Transform*);
+
+    // Pools (ObjectTemplate::RegisterPooled).
+    void MarkPooled(SceneObject& object, detail::ObjectPool& pool);
+    SceneObject* TakeFromPool(detail::ObjectPool& pool, Vec3 position, float angle, Transform* parent);
+    void ReturnToPool(SceneObject* object);
 
     // Hooks for SceneObject, Component and SceneManager.
     void RegisterComponent(Component* c, std::type_index type);
@@ -237,6 +247,7 @@ private:
     };
 
     TypeQuery& QueryFor(std::type_index type, bool (*matches)(Component*));
+    void ListInBucket(Component* c, TypeBucket& bucket);
     // Calls visit(T*) for each live component of type T (or derived), in creation order, until
     // it returns false.
     template <typename T, typename Visit>
@@ -277,6 +288,7 @@ private:
     std::vector<SceneObject*> destroyQueue_;
     std::vector<std::unique_ptr<Component>> pendingComponentFrees_;
     bool processingDestroys_ = false;
+    bool releasingPooled_ = false;  // scene unload and teardown: pooled objects really go
 };
 
 // Convenience forms on the current engine, as game code reads them.

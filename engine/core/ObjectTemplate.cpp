@@ -26,13 +26,21 @@ SceneObject* ObjectTemplate::Build(Engine& engine) const {
     return (*factory)(engine);
 }
 
-void ObjectTemplate::Register(const std::string& name, Factory factory) {
+namespace {
+void RegisterOnCurrent(const std::string& name, ObjectTemplate::Factory factory, bool pooled) {
     detail::TemplateRegistry* registry = CurrentRegistry();
     if (!registry) {
         Log::Error("Object template '" + name + "' was registered with no engine to hold it");
         return;
     }
-    registry->Set(name, std::move(factory));
+    registry->Set(name, std::move(factory), pooled);
+}
+}  // namespace
+
+void ObjectTemplate::Register(const std::string& name, Factory factory) { RegisterOnCurrent(name, std::move(factory), false); }
+
+void ObjectTemplate::RegisterPooled(const std::string& name, Factory factory) {
+    RegisterOnCurrent(name, std::move(factory), true);
 }
 
 ObjectTemplate ObjectTemplate::Find(std::string_view name) {
@@ -55,11 +63,15 @@ SceneObject* Instantiate(const ObjectTemplate& objectTemplate, Vec3 position, fl
         Log::Error("Instantiate called with an empty object template");
         return nullptr;
     }
+    detail::TemplateEntry* entry = objectTemplate.factory_ ? nullptr : engine->Templates().Find(objectTemplate.name_);
+    if (entry && entry->pooled)
+        if (SceneObject* reused = engine->TakeFromPool(*entry->pool, position, angle, parent)) return reused;
     SceneObject* object = nullptr;
     {
         Engine::ConstructionScope scope(*engine);
         object = objectTemplate.Build(*engine);
         if (!object) return nullptr;
+        if (entry && entry->pooled) engine->MarkPooled(*object, *entry->pool);
         if (parent) object->GetTransform().SetParent(parent, false);
         object->GetTransform().SetPosition(position);
         object->GetTransform().SetRotation(angle);

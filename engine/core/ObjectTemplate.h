@@ -4,6 +4,11 @@
 // game does it once at start-up) and held by value in the fields of components that spawn
 // them. A template held by name finds its factory when it is built, so a template may name
 // one that is registered after it.
+//
+// A pooled template keeps its objects: Destroy parks one (deactivated, detached, every Ref to
+// it and its components reads empty) and the next Instantiate hands it out again instead of
+// building a new one. Its components then get OnReuse (to undo what the last life changed),
+// OnEnable and Start again, as a fresh object would. The pools empty when the scene unloads.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -36,6 +41,8 @@ public:
 
     // The registry of named templates on the current engine.
     static void Register(const std::string& name, Factory factory);
+    // Same, for objects made and removed many times a second (shots, pickups, effects).
+    static void RegisterPooled(const std::string& name, Factory factory);
     // The registered template of that name; empty when unknown (logged).
     static ObjectTemplate Find(std::string_view name);
     // A reference by name that resolves when it is built: for templates that name templates
@@ -44,6 +51,7 @@ public:
     static bool Exists(std::string_view name);
 
 private:
+    friend SceneObject* Instantiate(const ObjectTemplate&, Vec3, float, Transform*);
     std::string name_;
     Factory factory_;  // empty for a by-name template
 };

@@ -42,6 +42,20 @@ void SpawnEffect(const engine::ObjectTemplate& effect, Vec3 at, float angle, flo
 
 void BulletController::SetDestructibleReceiver(DestructibleReceiver receiver) { gDestructible = receiver; }
 
+void BulletController::Awake() {
+    builtScale_ = GetTransform().LocalScale();
+    if (auto* sr = GetComponent<engine::render::SpriteRenderer>()) builtColor_ = sr->GetColor();
+}
+
+void BulletController::OnReuse() {
+    GetTransform().SetLocalScale(builtScale_);
+    if (auto* sr = GetComponent<engine::render::SpriteRenderer>()) sr->SetColor(builtColor_);
+    target.Reset();
+    hasTarget = false;
+    fading_ = false;
+    spent_ = false;
+}
+
 void BulletController::Start() {
     startPoint = GetTransform().Position();
     startTime = engine::Time::time();

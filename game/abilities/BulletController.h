@@ -76,12 +76,19 @@ public:
     using DestructibleReceiver = bool (*)(engine::Collider2D& target, int damage);
     static void SetDestructibleReceiver(DestructibleReceiver receiver);
 
+    void Awake() override;
     void Start() override;
     void Update() override;
+    void OnReuse() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
     void Hit(engine::Collider2D& other, bool isEnemy, bool isDestructible, bool isBoss);
+
+    // The look as built, which a shot from the pool gets back (the damage skill tints and
+    // grows it, the fade clears it).
+    engine::Vec3 builtScale_{1, 1, 1};
+    engine::Color builtColor_ = engine::Color::White();
 
     bool fading_ = false;
     bool spent_ = false;  // one contact only

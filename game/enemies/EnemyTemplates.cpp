@@ -90,15 +90,16 @@ bool DamageGroundEnemy(engine::Collider2D& target, int damage) {
 
 void RegisterEnemyTemplates() {
     using engine::ObjectTemplate;
-    ObjectTemplate::Register("EnemySpawnEffect", content::BuildSpawnMarker);
-    ObjectTemplate::Register("EnemyDeathEffect", content::BuildDeathPop);
+    // Markers, death pops and damage numbers come and go all fight long: pooled.
+    ObjectTemplate::RegisterPooled("EnemySpawnEffect", content::BuildSpawnMarker);
+    ObjectTemplate::RegisterPooled("EnemyDeathEffect", content::BuildDeathPop);
     ObjectTemplate::Register("StenchBangEffect", content::BuildStenchBang);
     ObjectTemplate::Register("BurnEffect", content::BuildBurnEffect);
     ObjectTemplate::Register("FullFreezeEffect", content::BuildFullFreezeEffect);
     ObjectTemplate::Register("MintFreezeEffect", content::BuildMintFreezeEffect);
     ObjectTemplate::Register("HoneySlowEffect", content::BuildHoneySlowEffect);
     ObjectTemplate::Register("PanicEffect", content::BuildPanicEffect);
-    ObjectTemplate::Register("DamagePopup", content::BuildDamagePopup);
+    ObjectTemplate::RegisterPooled("DamagePopup", content::BuildDamagePopup);
 
     const EffectTemplates fx{ObjectTemplate::Named("EnemyDeathEffect"), ObjectTemplate::Named("StenchBangEffect"),
                              ObjectTemplate::Named("BurnEffect"),       ObjectTemplate::Named("FullFreezeEffect"),
