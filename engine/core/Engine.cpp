@@ -102,10 +102,11 @@ void Engine::ProcessDestroys() {
     if (processingDestroys_) return;
     processingDestroys_ = true;
     // OnDestroy handlers may destroy more objects; keep going until the queue is empty.
+    // The two lists trade places and keep their storage, so a frame's destroys allocate nothing.
     while (!destroyQueue_.empty()) {
-        std::vector<SceneObject*> batch;
-        batch.swap(destroyQueue_);
-        for (SceneObject* o : batch) DestroyNow(o);
+        destroyBatch_.swap(destroyQueue_);
+        for (SceneObject* o : destroyBatch_) DestroyNow(o);
+        destroyBatch_.clear();
     }
     processingDestroys_ = false;
     pendingComponentFrees_.clear();

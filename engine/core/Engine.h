@@ -285,7 +285,7 @@ private:
     std::vector<std::shared_ptr<RoutineTask>> tasks_;
     std::vector<Timer> timers_;
     std::vector<DelayedDestroy> delayedDestroys_;
-    std::vector<SceneObject*> destroyQueue_;
+    std::vector<SceneObject*> destroyQueue_, destroyBatch_;
     std::vector<std::unique_ptr<Component>> pendingComponentFrees_;
     bool processingDestroys_ = false;
     bool releasingPooled_ = false;  // scene unload and teardown: pooled objects really go

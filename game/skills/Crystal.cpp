@@ -43,8 +43,9 @@ void Crystal::UpdateCollectRadius(int level) {
     const float speedStep = stats ? stats->collectSpeedIncrement : 5.0f;
     attractionRadius = baseAttractionRadius + radiusStep * static_cast<float>(level);
     attractionSpeed = baseAttractionSpeed + speedStep * static_cast<float>(level);
-    engine::Log::Info("Collect Radius level: " + std::to_string(level) + ". Attraction radius: " +
-                       FormatFloat(attractionRadius) + ", Attraction speed: " + FormatFloat(attractionSpeed));
+    if (engine::Log::Wants(engine::LogLevel::Info))
+        engine::Log::Info("Collect Radius level: " + std::to_string(level) + ". Attraction radius: " +
+                          FormatFloat(attractionRadius) + ", Attraction speed: " + FormatFloat(attractionSpeed));
 }
 
 void Crystal::Update() {
