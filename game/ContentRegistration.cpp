@@ -5,6 +5,7 @@
 #include "game/content/HeroLook.h"
 #include "game/content/LevelUpHud.h"
 #include "game/enemies/EnemyTemplates.h"
+#include "game/meta/ChestController.h"
 #include "game/player/HeroTemplate.h"
 #include "game/player/ShieldTemplates.h"
 #include "game/skills/Crystal.h"
@@ -26,6 +27,7 @@ void RegisterContent(engine::Engine& engine) {
     RegisterAbilityTemplates();
     RegisterEnemyTemplates();
     RegisterCrystalTemplate();
+    RegisterChestTemplate();
     content::RegisterSkillCardTemplate();
 }
 
