@@ -16,6 +16,13 @@ void ClawsController::Initialize(engine::Vec2 direction) {
     GetTransform().SetRotation(std::atan2(direction.y, direction.x) * engine::math::Rad2Deg);
 }
 
+void ClawsController::Awake() { builtScale_ = GetTransform().LocalScale(); }
+
+void ClawsController::OnReuse() {
+    GetTransform().SetLocalScale(builtScale_);
+    hitEnemies.clear();
+}
+
 void ClawsController::Start() {
     engine::Destroy(&Object(), lifetime);
     PerformArcAttack();

@@ -36,10 +36,13 @@ public:
     void PerformArcAttack();
     void ApplyDamage(engine::Collider2D& target);
 
+    void Awake() override;
+    void OnReuse() override;
     void Start() override;
 
 private:
     std::vector<engine::Collider2D*> scratch_;
+    engine::Vec3 builtScale_{1, 1, 1};  // a mirrored rake negates y; a reused slash starts unmirrored
 };
 
 }  // namespace game

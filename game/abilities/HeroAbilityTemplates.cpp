@@ -138,11 +138,12 @@ SceneObject* BuildShadowClone(engine::Engine& e) {
 void RegisterHeroAbilityTemplates() {
     if (ObjectTemplate::Exists(kClawsTemplate)) return;
     RegisterAbilityTemplates();  // the crit burst and the ricochet bullet
-    ObjectTemplate::Register("ClawHitEffect", content::BuildClawHitEffect);
-    ObjectTemplate::Register("IceHitEffect", content::BuildIceHitEffect);
-    ObjectTemplate::Register(kClawSlashTemplate, BuildClawSlash);
+    // Slashes, spears and their hit effects come and go several times a second: pooled.
+    ObjectTemplate::RegisterPooled("ClawHitEffect", content::BuildClawHitEffect);
+    ObjectTemplate::RegisterPooled("IceHitEffect", content::BuildIceHitEffect);
+    ObjectTemplate::RegisterPooled(kClawSlashTemplate, BuildClawSlash);
     ObjectTemplate::Register(kClawsTemplate, BuildClawsWeapon);
-    ObjectTemplate::Register(kIceSpearTemplate, BuildIceSpear);
+    ObjectTemplate::RegisterPooled(kIceSpearTemplate, BuildIceSpear);
     ObjectTemplate::Register(kIceSwordTemplate, BuildIceWeapon);
     ObjectTemplate::Register(kIceZoneTemplate, BuildIceZone);
     ObjectTemplate::Register(kLactoseCloudTemplate, [](engine::Engine& e) {

@@ -33,6 +33,7 @@ public:
     // One strike on `target` if it counts and was not struck yet by this spear.
     void Strike(engine::Collider2D& target);
 
+    void OnReuse() override { hitTargets.clear(); }
     void Start() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override { Strike(other); }
 };
