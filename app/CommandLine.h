@@ -22,6 +22,7 @@ struct Options {
     engine::LogLevel logLevel = engine::LogLevel::Warning;
     std::string ads = "ready";
     std::optional<int> enemies;
+    bool invulnerable = false;
     bool help = false;
 };
 

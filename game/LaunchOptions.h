@@ -9,7 +9,8 @@ struct LaunchOptions {
     bool headless = true;
     bool autoplay = false;
     std::string ads = "ready";     // the simulated ad service's mode
-    std::optional<int> enemies;    // spawn cap of the Arena scene
+    std::optional<int> enemies;    // the Arena's crowd: filled before play and kept topped up
+    bool invulnerableHero = false; // a test option: the hero ignores all damage for the whole run
 };
 
 // The options of this launch (defaults in tests).

@@ -32,7 +32,10 @@ using Instances = engine::SingleInstance<PlayerHealth>;
 
 PlayerHealth* PlayerHealth::Instance() { return Instances::Get(); }
 
-void PlayerHealth::Awake() { Instances::Claim(this, /*persistent=*/false); }
+void PlayerHealth::Awake() {
+    Instances::Claim(this, /*persistent=*/false);
+    if (Launch().invulnerableHero) unkillable = true;
+}
 
 void PlayerHealth::Start() {
     StartRoutine(HealthLogRoutine());
@@ -132,7 +135,7 @@ void PlayerHealth::OnMaxHealthChanged() {
 // ---- Damage intake
 
 bool PlayerHealth::TakeDamage(int damage) {
-    if (isInvulnerable) {
+    if (isInvulnerable || unkillable) {
         engine::Log::Info("Damage ignored — player is invulnerable!");
         return false;
     }
