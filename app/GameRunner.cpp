@@ -17,6 +17,7 @@
 #include "engine/render/Window.h"
 #include "game/EnemyCensus.h"
 #include "game/Game.h"
+#include "game/meta/AdsSetup.h"
 
 namespace app {
 namespace {
@@ -116,6 +117,7 @@ RunOutcome RunGame(const Options& options) {
     launch.enemies = options.enemies;
     launch.invulnerableHero = options.invulnerable;
     game::InstallGame(engine, launch);
+    game::InstallAds(engine, options.ads);
 
     if (engine.Scenes().IndexOf(options.scene) < 0) {
         std::string names;
