@@ -14,6 +14,7 @@
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/enemies/EnemyController.h"
 #include "game/player/PlayerHealth.h"
+#include "game/player/PlayerMovement.h"
 #include "game/scenes/ArenaScene.h"
 #include "tests/support/TestWorld.h"
 
@@ -78,6 +79,23 @@ TEST_F(HordeArenaTest, NoInsectEndsOutsideTheWallsWhenTheCrowdShovesTheHeroIntoA
         if (Vec2::Distance(e->GetTransform().Position().xy(), hero->GetTransform().Position().xy()) < 4) ++packed;
     EXPECT_GT(packed, 60);
     EXPECT_EQ(hero->GetComponent<game::PlayerHealth>()->unkillable, true);
+}
+
+TEST_F(HordeArenaTest, AHeroAtDashSpeedStopsAtTheWall) {
+    StartHorde(0);
+    const Vec2 field = game::scenes::ArenaHalfSize(0);
+    // The body alone, driven at the dash skill's 20 units/s: 0.4 a step, more than the hero's
+    // radius, so a step that ends just short of the wall is followed by one that would cross it.
+    hero->GetComponent<game::PlayerMovement>()->SetEnabled(false);
+    auto* body = hero->GetComponent<engine::Body2D>();
+    body->SetPosition({field.x - 0.75f, 0});
+    for (int i = 0; i < 15; ++i) {
+        body->SetVelocity({20, 0});
+        StepFrames(1, 0.02f);
+    }
+    body->SetVelocity({});
+    StepFrames(15, 0.02f);  // a step may sink it into the wall; the wall pushes it back out
+    EXPECT_EQ(OutsideTheWalls(field), "");
 }
 
 TEST_F(HordeArenaTest, NoShotPassesThroughAnInsectAtTheGamesSpeeds) {
