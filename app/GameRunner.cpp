@@ -116,6 +116,8 @@ RunOutcome RunGame(const Options& options) {
     launch.ads = options.ads;
     launch.enemies = options.enemies;
     launch.invulnerableHero = options.invulnerable;
+    launch.skills = options.skills;
+    launch.place = options.place;
     game::InstallGame(engine, launch);
     game::InstallAds(engine, options.ads);
 

@@ -86,6 +86,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnReuse() override;
 
 private:
     friend class PhysicsWorld;

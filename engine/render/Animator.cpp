@@ -128,6 +128,18 @@ float Animator::NormalizedTime() const {
 
 void Animator::Start() { Apply(); }
 
+void Animator::OnReuse() {
+    // Back to the default state with default parameters, as when the controller was set.
+    if (!controller_) return;
+    values_ = machine_ ? machine_->defaultValues : 0;
+    state_ = -1;
+    clip_.reset();
+    if (!controller_->states.empty()) {
+        const int first = controller_->StateIndex(controller_->defaultState);
+        Enter(first < 0 ? 0 : first, 0);
+    }
+}
+
 void Animator::Update() {
     if (!controller_) return;
     Advance(unscaledTime_ ? Time::unscaledDeltaTime() : Time::deltaTime());

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ContentRegistration.h"
 #include "game/LaunchOptions.h"
 #include "game/content/ArenaLook.h"
 #include "game/content/HeroLook.h"
@@ -28,7 +31,10 @@
 #include "game/player/PlayerMovement.h"
 #include "game/autoplay/AutoplayPlayer.h"
 #include "game/enemies/EnemySpawner.h"
+#include "game/abilities/DogTemplates.h"
 #include "game/enemies/EnemyTemplates.h"
+#include "game/skills/Skill.h"
+#include "game/skills/SkillId.h"
 
 namespace game::scenes {
 namespace {
@@ -49,9 +55,10 @@ constexpr float kDefaultViewSize = 5.5f;  // the camera's half height
 constexpr int kWideViewCrowd = 300;       // insects from which the camera backs off
 
 // The Arena's swarm: mites from the start (the spawner that removals top up), beetles after
-// 30 s, stags after 60 s, sharing the cap. The ramp is slow enough for the hero's gun to earn
-// its first skills before the swarm is full. A horde starts full: every spawner only tops up,
-// from the first second, over the whole field.
+// 30 s, stags after 60 s, the flyers (gnats, then wasps) once the hero has its first skills,
+// sharing the cap. The ramp is slow enough for the hero's gun to earn its first skills before the
+// swarm is full. A horde starts full of ground insects (the crowd the benchmarks measure): every
+// spawner only tops up, from the first second, over the whole field.
 std::vector<EnemySpawner*> PlaceSpawners(SceneObject& root, int cap, bool horde, Vec2 field) {
     struct Wave {
         const char* enemy;
@@ -59,12 +66,14 @@ std::vector<EnemySpawner*> PlaceSpawners(SceneObject& root, int cap, bool horde,
         float startDelay;  // seconds of game time
         float interval;    // seconds between decisions
     };
-    const Wave waves[] = {{"Mite", 0.55f, 2, 2.5f}, {"Beetle", 0.3f, 30, 5}, {"Stag", 0.15f, 60, 10}};
+    const float flyers = horde ? 0.0f : 0.04f;
+    const Wave waves[] = {{"Mite", 0.55f - 2 * flyers, 2, 2.5f}, {"Beetle", 0.3f, 30, 5}, {"Gnat", flyers, 75, 6},
+                          {"Wasp", flyers, 90, 6}, {"Stag", 0.15f, 60, 10}};
     const engine::ObjectTemplate effect = engine::ObjectTemplate::Find("EnemySpawnEffect");
     int left = cap;
     std::vector<EnemySpawner*> spawners;
     for (const Wave& w : waves) {
-        const int share = &w == &waves[2] ? left : static_cast<int>(std::lround(static_cast<float>(cap) * w.share));
+        const int share = &w == &std::end(waves)[-1] ? left : static_cast<int>(std::lround(static_cast<float>(cap) * w.share));
         left -= share;
         SceneObject* o = engine::CreateObject(std::string(w.enemy) + "Spawner");
         o->GetTransform().SetParent(&root.GetTransform(), false);
@@ -120,6 +129,29 @@ void FillHorde(const std::vector<EnemySpawner*>& spawners, Vec2 field) {
     }
 }
 
+// `--skills`: taken once the store has woken and before the hero wakes (objects wake in the
+// order they were made), as if the run had brought them into the level.
+class LaunchSkillGrant : public engine::Component {
+public:
+    void Awake() override {
+        PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
+        if (!store) return;
+        for (const std::string& name : Launch().skills)
+            if (const std::optional<SkillId> id = SkillIdFromClassName(name))
+                if (Skill* skill = store->SkillById(*id)) skill->Reapply();
+    }
+};
+
+// `--place`: evenly round the hero, 4 units out.
+void PlaceLaunchTemplates() {
+    const std::vector<std::string>& names = Launch().place;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(names.size());
+        const Vec2 at = engine::math::Rotate({4, 0}, angle);
+        engine::Instantiate(engine::ObjectTemplate::Find(names[i]), {at.x, at.y, 0});
+    }
+}
+
 }  // namespace
 
 Vec2 ArenaHalfSize(int enemies) {
@@ -135,12 +167,11 @@ float ArenaViewSize(int enemies) {
 
 void BuildArenaScene(engine::Engine& engine) {
     engine::Engine::ConstructionScope scope(engine);
-    content::DefineSortingLayers();
-    RegisterHeroTemplates();
-    RegisterEnemyTemplates();
+    RegisterContent(engine);
 
     // The run's store, when the arena is the first scene of the launch.
     if (!PlayerStatsSingleton::Instance()) engine.CreateObject("PlayerStats")->AddComponent<PlayerStatsSingleton>();
+    if (!Launch().skills.empty()) engine.CreateObject("LaunchSkills")->AddComponent<LaunchSkillGrant>();
 
     const bool horde = Launch().enemies.has_value();
     const int enemies = Launch().enemies.value_or(kDefaultArenaEnemies);
@@ -183,6 +214,7 @@ void BuildArenaScene(engine::Engine& engine) {
         if (auto* autoplay = engine.FindSystem<autoplay::AutoplayPlayer>())
             autoplay->fieldHalfSize = field - kAutoplayMargin;
     }
+    PlaceLaunchTemplates();
 }
 
 }  // namespace game::scenes
