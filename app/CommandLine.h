@@ -23,6 +23,7 @@ struct Options {
     std::string ads = "ready";
     std::optional<int> enemies;
     std::string character;  // a character id; empty: the one the player chose
+    bool invulnerable = false;
     std::vector<std::string> skills;  // skill class names the Arena grants at its start
     std::vector<std::string> place;   // object templates the Arena places around the hero
     bool help = false;
