@@ -8,6 +8,7 @@
 #include "game/levels/PrefsKeys.h"
 #include "game/meta/AdsManager.h"
 #include "game/meta/AdsSetup.h"
+#include "game/meta/CharacterSelectionUI.h"
 #include "game/meta/CurrencyOfferUI.h"
 #include "game/meta/TreasureShopUI.h"
 #include "tests/support/TestWorld.h"
@@ -30,7 +31,8 @@ protected:
         engine().Scenes().LoadSceneImmediately("CharacterSelection");
         StepFrames(2);
         cards = engine().FindObjectsOfType<CurrencyOfferUI>(true);
-        ASSERT_EQ(cards.size(), 3u);
+        ASSERT_EQ(cards.size(), 3u) << "the offers are built with the screen, before their tab is shown";
+        engine().FindObjectOfType<game::CharacterSelectionUI>()->SwitchPanel(false);
     }
     CurrencyOfferUI* Offer(const char* id) {
         for (CurrencyOfferUI* c : cards)
