@@ -351,7 +351,7 @@ void PlayerStatsSingleton::RestoreCharacterLevel(int level) {
     characterLevel = level < 2 ? 1 : level;
     if (GameManager* manager = GameManager::Instance()) {
         manager->Object().SendMessage("UpdateLevelText");
-        manager->SetCounters(0, 3 * characterLevel, characterLevel);
+        manager->SetCounters(0, engine::SaturatingMultiply(3, characterLevel), characterLevel);
     }
     Log::Info("[RESTORE LEVEL] Character level restored to " + std::to_string(characterLevel));
 }
@@ -488,7 +488,8 @@ void PlayerStatsSingleton::RestoreStoryRun() {
         if (run->hadCrystalManager) {
             manager->SetCounters(run->crystalCount, run->maxCrystalCount, run->managerLevel);
         } else {
-            manager->SetCounters(static_cast<int>(experienceProgress), 4 * characterLevel, characterLevel);
+            manager->SetCounters(engine::SaturatingToInt(experienceProgress), engine::SaturatingMultiply(4, characterLevel),
+                                 characterLevel);
         }
         manager->UpdateLevelText();
         manager->UpdateCrystalSlider();

@@ -18,6 +18,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Saturating.h"
 #include "game/levels/PlayerSnapshot.h"
 #include "game/levels/SaveData.h"
 #include "game/skills/SkillId.h"
@@ -179,7 +180,7 @@ public:
     // The registry entry of a skill, or null while the registry is empty.
     Skill* SkillById(SkillId id) const { return skills.size() == kSkillCount ? skills[SkillIndex(id)].get() : nullptr; }
     void UpgradeSkill(Skill* skill);
-    void IncreaseEnemyCount() { ++enemiesDestroyed; }
+    void IncreaseEnemyCount() { enemiesDestroyed = engine::SaturatingAdd(enemiesDestroyed, 1); }
     void SetCurrentWave(int wave) { currentWave = wave; }
     void SetCharacterLevel(int level) { characterLevel = level; }
     // Used by the snapshot restore: sets the level (at least 1) and the crystal manager's

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunStatus.h"
 #include "engine/core/SingleInstance.h"
@@ -360,7 +361,7 @@ engine::Routine PlayerHealth::RegenerationRoutine() {
         const float maximum = static_cast<float>(store->maxHealth);
         if (barValue_ < maximum) {
             // Whole points only: 2.7 per second heals 2. The store catches up at the next hit.
-            const float healed = barValue_ + static_cast<float>(static_cast<int>(store->healthRegenPerSecond));
+            const float healed = barValue_ + static_cast<float>(engine::SaturatingToInt(store->healthRegenPerSecond));
             SetBarValue(healed < maximum ? healed : maximum);
         }
     }
@@ -444,6 +445,8 @@ void PlayerHealth::Die() {
     }
     if (LevelControl* level = LevelControl::Of(LevelControl::FindStoryLevel())) {
         level->PlayerDeath();
+    } else if (LevelControl* arena = LevelControl::Of(LevelControl::FindArena())) {
+        arena->PlayerDeath();
     } else {
         engine::Log::Warning("LevelManager not found, fallback to MainMenu");
         Object().GetEngine().Scenes().LoadScene("MainMenu");

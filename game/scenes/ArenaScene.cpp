@@ -19,6 +19,7 @@
 #include "game/content/LevelUpHud.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerStatsSingleton.h"
+#include "game/levels/ArenaRound.h"
 #include "game/player/CameraFollow.h"
 #include "game/player/HeroTemplate.h"
 #include "game/player/PlayerMovement.h"
@@ -102,6 +103,7 @@ void BuildArenaScene(engine::Engine& engine) {
     content::BuildFightHud();
 
     PlaceSpawners(*engine.CreateObject("Spawners"), Launch().enemies.value_or(kDefaultArenaEnemies));
+    engine.CreateObject("ArenaRound")->AddComponent<ArenaRound>();
 }
 
 }  // namespace game::scenes

@@ -1,5 +1,6 @@
 #include "game/scenes/LevelScenes.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -13,6 +14,7 @@
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/levels/LevelBuilder.h"
 #include "game/levels/PrefsKeys.h"
+#include "game/scenes/BuildList.h"
 
 namespace game::scenes {
 
@@ -23,7 +25,9 @@ engine::SceneManager::Builder LevelSceneBuilder(std::string_view sceneName) {
     const char* first = sceneName.data() + prefix.size();
     const char* last = sceneName.data() + sceneName.size();
     const auto [ptr, ec] = std::from_chars(first, last, n);
-    if (ec != std::errc() || ptr != last || !LevelBuilder::HasDescription(n)) return nullptr;
+    if (ec != std::errc() || ptr != last || n < 1 || n > kStoryLevelCount) return nullptr;
+    // Also without a description file: the builder then says why the level cannot start,
+    // rather than the scene loading empty without a word.
     return [n](engine::Engine& engine) { LevelBuilder::BuildLevel(engine, n); };
 }
 
@@ -47,7 +51,9 @@ void BuildStoryMapScene(engine::Engine& engine) {
     title->color = theme.accent;
     title->GetComponent<ui::RectTransform>()->sizeDelta = {880, 100};
 
-    const int unlocked = engine::Prefs::GetInt(keys::MaxUnlockedLevel, keys::MaxUnlockedLevelDefault);
+    // Only levels that exist can be open, whatever the store says.
+    const int unlocked =
+        std::clamp(engine::Prefs::GetInt(keys::MaxUnlockedLevel, keys::MaxUnlockedLevelDefault), 1, kStoryLevelCount);
     const int coins = engine::Prefs::GetInt(keys::Coins, keys::CoinsDefault);
     char line[96];
     std::snprintf(line, sizeof line, "Level %d is open.   Coins: %d", unlocked, coins);
