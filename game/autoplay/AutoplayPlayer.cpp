@@ -13,6 +13,8 @@ namespace {
 constexpr int kPad = 0;
 constexpr float kWanderWeight = 0.45f;
 constexpr float kCrystalWeight = 1.2f;
+constexpr float kChestWeight = 1.5f;
+constexpr float kChestPassRadius = 1.2f;  // world units past a chest before turning back
 constexpr float kFleeWeight = 2.2f;
 constexpr float kEdgeWeight = 1.6f;
 constexpr float kEdgeBand = 2.5f;  // world units inside the field where the edge starts to push
@@ -132,6 +134,18 @@ void AutoplayPlayer::BeginFrame() {
     }
 
     direction_ = Steer(at, enemies_, crystals_);
+    // A chest opens when the hero steps onto it: head for it and run through it, turning back
+    // once past, so a hero who stood there before it could open steps on again.
+    engine->FindGameObjectsWithTag("Chest", objects_);
+    if (!objects_.empty()) {
+        const engine::Vec2 toChest = objects_.front()->GetTransform().Position().xy() - at;
+        if (toChest.Magnitude() > kChestPassRadius || chestRun_ == engine::Vec2{}) chestRun_ = toChest.Normalized();
+        // Still dodging: the swarm keeps coming until the prize is taken.
+        const engine::Vec2 d = direction_ + chestRun_ * kChestWeight;
+        direction_ = d.Magnitude() > 1 ? d.Normalized() : d;
+    } else {
+        chestRun_ = {};
+    }
     input->InjectGamepadAxis(kPad, engine::input::GamepadAxis::LeftX, direction_.x);
     input->InjectGamepadAxis(kPad, engine::input::GamepadAxis::LeftY, direction_.y);
     stickHeld_ = true;

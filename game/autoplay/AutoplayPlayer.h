@@ -45,6 +45,7 @@ private:
     void Release();
 
     engine::Vec2 direction_{};
+    engine::Vec2 chestRun_{};  // the way through the chest being opened
     engine::Vec2 wander_{1, 0};
     double nextWander_ = 0;
     double nextSubmit_ = 0;

@@ -31,6 +31,7 @@
 #include "game/levels/DeathScreen.h"
 #include "game/levels/LevelHint.h"
 #include "game/levels/LevelManager.h"
+#include "game/meta/ChestPrizeUI.h"
 #include "game/player/CameraFollow.h"
 #include "game/player/HeroTemplate.h"
 #include "game/player/PlayerHealth.h"
@@ -40,6 +41,9 @@
 
 namespace game {
 namespace {
+
+// A story chest's coin prize, both ends possible.
+constexpr std::pair<int, int> kChestCoinRange{100, 400};
 
 using engine::Color;
 using engine::SceneObject;
@@ -256,6 +260,11 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
     manager->DeathScreenCanvas = DeathScreen::Build();
     manager->playerTransform = hero;
     manager->chestPrefab = FindTemplate(level.chestTemplate, "chest");
+    if (manager->chestPrefab) {
+        ChestPrizeUI* prize = ChestPrizeUI::Build(*hud.canvas);
+        prize->coinRange = kChestCoinRange;
+        manager->chestPrizeUI = prize;
+    }
 
     if (hud.hintWindow) {
         auto* levelHint = controller->AddComponent<LevelHint>();

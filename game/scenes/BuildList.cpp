@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/scenes/ArenaScene.h"
+#include "game/scenes/CharacterSelectionScene.h"
 #include "game/scenes/LevelScenes.h"
 #include "game/scenes/MainMenuScene.h"
 
@@ -11,6 +12,7 @@ namespace {
 engine::SceneManager::Builder BuilderFor(std::string_view name) {
     if (name == "MainMenu") return BuildMainMenuScene;
     if (name == "Arena") return BuildArenaScene;
+    if (name == "CharacterSelection") return BuildCharacterSelectionScene;
     if (name == "StoryMap") return BuildStoryMapScene;
     if (auto level = LevelSceneBuilder(name)) return level;
     return nullptr;

@@ -24,7 +24,7 @@ void BuildMainMenuScene(engine::Engine& engine) {
     ui::MakeEventSystem();
     ui::Canvas* canvas = ui::MakeCanvas("MainMenuCanvas");
     ui::Image* panel = ui::MakePanel(canvas->Object(), "Panel");
-    panel->GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {}, {900, 640});
+    panel->GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {}, {900, 780});
     ui::MakeVerticalLayout(panel->Object());
 
     ui::Text* title = ui::MakeText(panel->Object(), Ui("Game_Title"), theme.titleSize, "Title");
@@ -39,6 +39,7 @@ void BuildMainMenuScene(engine::Engine& engine) {
     };
     ui::Button* play = ui::MakeButton(panel->Object(), Ui("MainMenu_Play"));
     play->onClick.AddListener(load("StoryMap"));
+    ui::MakeButton(panel->Object(), Ui("MainMenu_Characters"))->onClick.AddListener(load("CharacterSelection"));
     ui::MakeButton(panel->Object(), "Arena")->onClick.AddListener(load("Arena"));
     ui::MakeButton(panel->Object(), Ui("MainMenu_Quit"))->onClick.AddListener([] {
         engine::RunStatus::SetResult("quit");
