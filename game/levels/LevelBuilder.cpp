@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UI.h"
 #include "game/content/ArenaLook.h"
 #include "game/content/HeroLook.h"
 #include "game/core/GameManager.h"
@@ -31,6 +32,8 @@
 #include "game/levels/DeathScreen.h"
 #include "game/levels/LevelHint.h"
 #include "game/levels/LevelManager.h"
+#include "game/levels/PauseScreen.h"
+#include "game/levels/ScreenOverlay.h"
 #include "game/meta/ChestPrizeUI.h"
 #include "game/player/CameraFollow.h"
 #include "game/player/HeroTemplate.h"
@@ -139,6 +142,16 @@ std::vector<LevelBuilder::Placement> Placements(engine::JsonReader& j, const cha
     std::vector<LevelBuilder::Placement> out;
     for (engine::JsonReader p : j.Objects(key)) out.push_back({p.String("template"), p.String("slot"), Point(p)});
     return out;
+}
+
+// The faint green veil a spore hit lays over the field, under the HUD.
+void BuildSporeVeil() {
+    namespace ui = engine::ui;
+    ui::Canvas* canvas = ui::MakeCanvas("ScreenOverlayCanvas", LevelHud::kHudSortingOrder - 1);
+    ui::Image* veil = ui::MakeImage(canvas->Object(), "SporeVeil", Color{0.55f, 0.85f, 0.35f, 0});
+    veil->GetComponent<ui::RectTransform>()->StretchToParent();
+    veil->raycastTarget = false;
+    canvas->Object().AddComponent<ScreenOverlay>()->overlayImage = veil;
 }
 
 }  // namespace
@@ -258,6 +271,8 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
     manager->levelDuration = level.levelDuration;
     manager->timerText = hud.timerText;
     manager->DeathScreenCanvas = DeathScreen::Build();
+    PauseScreen::Build();
+    BuildSporeVeil();
     manager->playerTransform = hero;
     manager->chestPrefab = FindTemplate(level.chestTemplate, "chest");
     if (manager->chestPrefab) {

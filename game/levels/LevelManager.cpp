@@ -35,6 +35,8 @@ void LevelManager::Start() {
     }
     PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance();
     if (stats) stats->SaveSnapshotBeforeLevel();
+    // The reward pays this level's kills; the store counts since the run or the launch began.
+    killsAtStart_ = stats ? stats->enemiesDestroyed : 0;
 
     levelCompleted = false;
     levelFailed = false;
@@ -154,7 +156,8 @@ void LevelManager::PlayerDeath() {
 int LevelManager::CalculateRewardCoins() const {
     const PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance();
     if (!stats) return 100;
-    return engine::SaturatingAdd(engine::SaturatingAdd(stats->enemiesDestroyed, engine::SaturatingMultiply(10, stats->characterLevel)), 100);
+    const int levelKills = stats->enemiesDestroyed > killsAtStart_ ? stats->enemiesDestroyed - killsAtStart_ : 0;
+    return engine::SaturatingAdd(engine::SaturatingAdd(levelKills, engine::SaturatingMultiply(10, stats->characterLevel)), 100);
 }
 
 int LevelManager::GetCurrentLevelNumber() const {

@@ -6,6 +6,7 @@
 #include "game/scenes/CharacterSelectionScene.h"
 #include "game/scenes/LevelScenes.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/StoryMapScene.h"
 
 namespace game::scenes {
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/platform/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
+#include "game/levels/ScreenFader.h"
 
 namespace game::scenes {
 namespace {
@@ -21,7 +22,8 @@ void BuildMainMenuScene(engine::Engine& engine) {
     camObject->SetTag("MainCamera");
     camObject->AddComponent<engine::render::Camera>()->SetBackgroundColor({0.10f, 0.15f, 0.12f, 1});
 
-    ui::MakeEventSystem();
+    // Current() names the system only once it is enabled, after the build: keep the pointer.
+    ui::EventSystem* events = ui::MakeEventSystem();
     ui::Canvas* canvas = ui::MakeCanvas("MainMenuCanvas");
     ui::Image* panel = ui::MakePanel(canvas->Object(), "Panel");
     panel->GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {}, {900, 780});
@@ -32,11 +34,8 @@ void BuildMainMenuScene(engine::Engine& engine) {
     title->color = theme.accent;
     title->GetComponent<ui::RectTransform>()->sizeDelta = {800, 120};
 
-    auto load = [](const char* scene) {
-        return [scene] {
-            if (engine::Engine* e = engine::Engine::Instance()) e->Scenes().LoadScene(scene);
-        };
-    };
+    game::ScreenFader::EnsureExists();
+    auto load = [](const char* scene) { return [scene] { game::ScreenFader::LoadSceneSmart(scene); }; };
     ui::Button* play = ui::MakeButton(panel->Object(), Ui("MainMenu_Play"));
     play->onClick.AddListener(load("StoryMap"));
     ui::MakeButton(panel->Object(), Ui("MainMenu_Characters"))->onClick.AddListener(load("CharacterSelection"));
@@ -45,7 +44,7 @@ void BuildMainMenuScene(engine::Engine& engine) {
         engine::RunStatus::SetResult("quit");
         engine::RunStatus::RequestStop();
     });
-    if (ui::EventSystem* events = ui::EventSystem::Current()) events->SetFirstSelected(&play->Object());
+    events->SetFirstSelected(&play->Object());
 }
 
 }  // namespace game::scenes

@@ -17,7 +17,7 @@
 #include "game/levels/LevelManager.h"
 #include "game/levels/PrefsKeys.h"
 #include "game/player/PlayerMovement.h"
-#include "game/scenes/LevelScenes.h"
+#include "game/scenes/StoryMapScene.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -150,17 +150,16 @@ TEST_F(LevelFiles, ControlsThatGiveTheHeroNoWayToMoveRefuseTheLevel) {
     EXPECT_TRUE(Started()) << "the shipped files start the level";
 }
 
-// The map offers the highest open level that exists; an unlock key far beyond the last level
-// (as a damaged or edited store may hold) is clamped to the levels there are, not searched.
-TEST_F(LevelFiles, TheStoryMapClampsTheUnlockedLevelToTheLevelsThatExist) {
+// An unlock key far beyond the last level (as a damaged or edited store may hold) opens the
+// map at once, with every level open, rather than searching up to it.
+TEST_F(LevelFiles, TheStoryMapTakesAnUnlockedLevelBeyondTheLastAsAllOpen) {
     engine::Prefs::SetInt(game::keys::MaxUnlockedLevel, std::numeric_limits<int>::max());
     engine().Scenes().Register("StoryMap", game::scenes::BuildStoryMapScene);
     engine().Scenes().LoadSceneImmediately("StoryMap");
-    StepFrames(1);
+    StepFrames(3);
     std::vector<std::string> texts;
     for (engine::ui::Text* t : engine().FindObjectsOfType<engine::ui::Text>()) texts.push_back(t->GetText());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "Play Level 1"), texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "Level 13 is open.   Coins: 0"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Every level is open."), texts.end());
 }
 
 }  // namespace
