@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+
+#include "game/skills/SkillId.h"
 
 namespace app {
 namespace {
@@ -11,6 +14,17 @@ bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc{} && ptr == end;
+}
+
+// "a,b,,c" -> {"a", "b", "c"}
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> items;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        if (comma > start) items.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return items;
 }
 
 // A finite number written out in full; "nan", "inf" and text around the number are refused.
@@ -38,6 +52,10 @@ std::string Usage() {
            "  --log-level LEVEL     error|warning|info|debug\n"
            "  --ads MODE            simulated ads: ready|not-ready|not-loaded|fail|close\n"
            "  --enemies N           spawn cap of the Arena scene\n"
+           "  --skills A,B,...      the Arena starts with these skills taken (class names, e.g.\n"
+           "                        PuppySummonSkill,AoeAttackSkill): a debugging aid\n"
+           "  --place A,B,...       the Arena places these templates in a ring around the hero at\n"
+           "                        its start (e.g. Wasp,Gnat,DemonDog): a debugging aid\n"
            "  --help                this text\n";
 }
 
@@ -112,6 +130,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             if (!ParseNumber(v, n) || n < 0) return r.error = "--enemies needs a whole number, got '" + v + "'", r;
             o.enemies = n;
+        } else if (a == "--skills") {
+            if (!value(v)) return r;
+            o.skills = SplitList(v);
+            for (const std::string& name : o.skills)
+                if (!game::SkillIdFromClassName(name)) return r.error = "--skills: no skill is called '" + name + "'", r;
+        } else if (a == "--place") {
+            if (!value(v)) return r;
+            o.place = SplitList(v);
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

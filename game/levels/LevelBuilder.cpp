@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/ContentRegistration.h"
 #include "engine/ui/UI.h"
 #include "game/content/ArenaLook.h"
 #include "game/content/HeroLook.h"
@@ -224,9 +225,7 @@ std::optional<LevelBuilder::Description> LevelBuilder::Parse(std::string_view te
 
 void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
     engine::Engine::ConstructionScope scope(engine);
-    content::DefineSortingLayers();
-    RegisterHeroTemplates();
-    RegisterEnemyTemplates();
+    RegisterContent(engine);
 
     // The run's persistent pieces, when the level is the first scene of the launch; later
     // copies remove themselves.
