@@ -182,7 +182,9 @@ TEST_F(DamagedLocaleFiles, AStringTableKeepsItsTextsAndReportsTheRest) {
         Write("locale/en/UI_Texts.json", c.table);
         log().Clear();
         EXPECT_EQ(Localization::GetString("UI_Texts", "Play"), c.play) << c.table.substr(0, 40);
-        if (*c.report) EXPECT_TRUE(log().ContainsSubstring(c.report)) << c.table.substr(0, 40);
+        if (*c.report) {
+            EXPECT_TRUE(log().ContainsSubstring(c.report)) << c.table.substr(0, 40);
+        }
     }
     // A placeholder number too large for any argument list is left as written.
     EXPECT_EQ(Localization::Format("Level {99999999999999999999} of {0}", {"3"}), "Level {99999999999999999999} of 3");
