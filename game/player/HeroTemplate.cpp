@@ -26,6 +26,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSkinManager.h"
 #include "game/player/ShieldTemplates.h"
+#include "game/ui/CanvasFocusKeeper.h"
 
 namespace game {
 namespace {
@@ -216,6 +217,7 @@ SceneObject* MakeHeroControls(PlayerMovement& movement) {
     namespace ui = engine::ui;
     if (!ui::EventSystem::Current()) ui::MakeEventSystem();
     ui::Canvas* canvas = ui::MakeCanvas("HeroControls", 5);
+    canvas->Object().AddComponent<NoKeyboardFocus>();  // touch controls; their keys are their own
 
     // The joystick takes presses anywhere on the screen that nothing above it takes.
     ui::RectTransform* areaRect = ui::MakeRect(canvas->Object(), "Joystick");
