@@ -85,11 +85,12 @@ TEST_F(KeyboardGamepadScenario, MenuMapLevelLevelUpPauseAndBackWithoutEverLosing
     ASSERT_TRUE(engine().Scenes().LoadSceneImmediately("MainMenu"));
     HoldFocusFor(5);
     EXPECT_TRUE(Framed()) << Focused();
-    const std::string first = Focused();
+    engine::SceneObject* first = Selected();
     Key(SDLK_DOWN, SDL_SCANCODE_DOWN);
-    EXPECT_NE(Focused(), first) << "the arrows move through the menu";
+    EXPECT_NE(Selected(), first) << "the arrows move through the menu";
+    EXPECT_TRUE(Framed());
     Pad(SDL_CONTROLLER_BUTTON_DPAD_UP);
-    EXPECT_EQ(Focused(), first) << "and so does the D-pad";
+    EXPECT_EQ(Selected(), first) << "and so does the D-pad";
     Key(SDLK_RETURN, SDL_SCANCODE_RETURN);
 
     ASSERT_TRUE(StepUntil([&] { return On("StoryMap") && CurtainUp(); }, 300));
@@ -99,13 +100,10 @@ TEST_F(KeyboardGamepadScenario, MenuMapLevelLevelUpPauseAndBackWithoutEverLosing
     Pad(SDL_CONTROLLER_BUTTON_A);
 
     ASSERT_TRUE(StepUntil([&] { return On("Level1"); }, 300));
-    StepFrames(3);
-    if (Selected()) {
-        // The level's hint opens over the field with its close button focused.
-        EXPECT_EQ(Focused(), "CloseButton");
-        EXPECT_TRUE(Framed());
-        Pad(SDL_CONTROLLER_BUTTON_A);
-    }
+    HoldFocusFor(3);
+    EXPECT_EQ(Focused(), "CloseButton") << "Level1's hint opens over the field with its close button focused";
+    EXPECT_TRUE(Framed());
+    Pad(SDL_CONTROLLER_BUTTON_A);
     StepFrames(5);
     EXPECT_EQ(engine::Time::timeScale(), 1) << "playing";
     EXPECT_EQ(Selected(), nullptr) << "during play nothing is focused: the south button and Space dash";
