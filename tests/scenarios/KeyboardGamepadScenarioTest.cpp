@@ -12,6 +12,10 @@
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
 #include "game/core/GameManager.h"
+#include "game/core/PlayerStatsSingleton.h"
+#include "game/player/KestroJoystick.h"
+#include "game/player/PlayerMovement.h"
+#include "game/skills/DashSkill.h"
 #include "game/levels/PauseMenu.h"
 #include "game/levels/ScreenFader.h"
 #include "game/skills/LevelUpMenu.h"
@@ -53,6 +57,21 @@ protected:
         e.type = SDL_CONTROLLERBUTTONUP;
         Deliver(e);
         StepFrames(1);
+    }
+    // A finger as a phone reports it: an id and a position in fractions of the screen.
+    void Finger(Uint32 type, SDL_FingerID id, engine::Vec2 at) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = at.x;
+        e.tfinger.y = at.y;
+        Deliver(e);
+    }
+    engine::Vec2 FractionOf(engine::SceneObject& control) {
+        const engine::ui::Rect r = control.GetComponent<engine::ui::RectTransform>()->ScreenRect();
+        const engine::Vec2 screen = engine::ui::UiSystem::Get().ScreenSize();
+        return {r.Center().x / screen.x, r.Center().y / screen.y};
     }
     bool On(const char* scene) { return engine().Scenes().ActiveSceneName() == scene; }
     engine::SceneObject* Selected() const { return engine::ui::EventSystem::Current()->CurrentSelected(); }
@@ -161,6 +180,44 @@ TEST_F(KeyboardGamepadScenario, MenuMapLevelLevelUpPauseAndBackWithoutEverLosing
     StepFrames(3);
     EXPECT_EQ(Selected(), nullptr);
     EXPECT_TRUE(On("Level1"));
+}
+
+TEST_F(KeyboardGamepadScenario, TwoFingersSteerAndDashAtOnceAndAFingerTapClosesTheHint) {
+    ASSERT_TRUE(engine().Scenes().LoadSceneImmediately("Level1"));
+    StepFrames(3);
+    engine::SceneObject* close = Selected();
+    ASSERT_NE(close, nullptr);
+    ASSERT_EQ(close->Name(), "CloseButton");
+    Finger(SDL_FINGERDOWN, 7, FractionOf(*close));
+    StepFrames(1);
+    Finger(SDL_FINGERUP, 7, FractionOf(*close));
+    StepFrames(2);
+    ASSERT_EQ(engine::Time::timeScale(), 1) << "a tap closed the hint";
+
+    auto* move = engine::FindObjectOfType<game::PlayerMovement>();
+    ASSERT_NE(move, nullptr);
+    auto* store = game::PlayerStatsSingleton::Instance();
+    store->dashSkill()->ApplyEffect();  // the dash taken
+    move->UpdateDashButtonState();
+    ASSERT_NE(move->dashButton.Get(), nullptr);
+
+    // The left thumb lands on the field and pushes right; the right thumb taps the dash button.
+    Finger(SDL_FINGERDOWN, 1, {0.25f, 0.7f});
+    StepFrames(1);
+    Finger(SDL_FINGERMOTION, 1, {0.32f, 0.7f});
+    StepFrames(3);
+    EXPECT_GT(move->moveDirection.x, 0.9f) << "steering";
+    const engine::Vec2 dash = FractionOf(move->dashButton->Object());
+    Finger(SDL_FINGERDOWN, 2, dash);
+    StepFrames(1);
+    Finger(SDL_FINGERUP, 2, dash);
+    StepFrames(1);
+    EXPECT_TRUE(move->isDashing) << "dashing while the other thumb still steers";
+    EXPECT_GT(move->moveDirection.x, 0.9f);
+    Finger(SDL_FINGERUP, 1, {0.32f, 0.7f});
+    StepFrames(30);  // past the dash
+    EXPECT_EQ(move->joystick->Joystick().Direction(), (engine::Vec2{0, 0})) << "the lifted thumb lets go of the stick";
+    EXPECT_EQ(move->moveDirection, (engine::Vec2{0, 0}));
 }
 
 }  // namespace
