@@ -9,9 +9,26 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
 namespace game {
+
+// The world letterboxes to landscape; on a screen held upright this line, in the band above
+// the world, says so. One persistent instance, shown only while the screen is taller than wide.
+class LandscapeNotice : public engine::Component {
+public:
+    static constexpr int kSortingOrder = 900;
+    engine::Ref<engine::ui::Text> text;
+
+    static LandscapeNotice* Instance();
+    static void EnsureExists();
+
+    void Awake() override;
+    void LateUpdate() override;
+};
 
 class FocusInstaller : public engine::EngineSystem {
 public:

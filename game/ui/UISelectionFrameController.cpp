@@ -19,12 +19,31 @@ engine::ObjectTemplate UISelectionFrameController::DefaultFrameTemplate() {
     return engine::ObjectTemplate("SelectionFrame", [](engine::Engine& e) {
         engine::SceneObject* o = e.CreateObject("SelectionFrame");
         o->AddComponent<engine::ui::RectTransform>();
-        auto* ring = o->AddComponent<engine::ui::Image>();
-        ring->color = engine::Color::Clear();
-        ring->outlineWidth = 5;
-        ring->outlineColor = engine::ui::UiTheme::Default().accent;
-        ring->cornerRadius = 22;
-        ring->raycastTarget = false;  // never takes a click from the control it frames
+        // Four amber bars round the edge (an outlined image would fill its middle too and hide
+        // the control's label). None takes a click from the control it frames.
+        constexpr float kWidth = 5;
+        struct Edge {
+            engine::Vec2 anchorMin, anchorMax, pivot, size;
+        };
+        const Edge edges[] = {
+            {{0, 0}, {1, 0}, {0.5f, 0}, {0, kWidth}},
+            {{0, 1}, {1, 1}, {0.5f, 1}, {0, kWidth}},
+            {{0, 0}, {0, 1}, {0, 0.5f}, {kWidth, 0}},
+            {{1, 0}, {1, 1}, {1, 0.5f}, {kWidth, 0}},
+        };
+        for (const Edge& edge : edges) {
+            engine::SceneObject* bar = e.CreateObject("Edge");
+            bar->GetTransform().SetParent(&o->GetTransform());
+            auto* rt = bar->AddComponent<engine::ui::RectTransform>();
+            rt->SetAnchors(edge.anchorMin, edge.anchorMax);
+            rt->pivot = edge.pivot;
+            rt->sizeDelta = edge.size;
+            rt->anchoredPosition = {};
+            auto* img = bar->AddComponent<engine::ui::Image>();
+            img->color = engine::ui::UiTheme::Default().accent;
+            img->cornerRadius = kWidth / 2;
+            img->raycastTarget = false;
+        }
         return o;
     });
 }
