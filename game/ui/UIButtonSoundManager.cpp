@@ -16,26 +16,16 @@
 namespace game {
 namespace {
 
-const engine::audio::AudioClip* DefaultClick() {
+// The menus' own sounds, made once per engine: a short falling tick and a soft rising blip.
+const engine::audio::AudioClip* Tone(const char* name, engine::audio::Waveform wave, float from, float to, float seconds) {
     auto* audio = engine::audio::AudioSystem::Current();
     if (!audio) return nullptr;
     engine::audio::ClipRecipe r;
-    r.wave = engine::audio::Waveform::Square;
-    r.frequency = 1400;
-    r.frequencyEnd = 700;
-    r.duration = 0.045f;
-    return audio->Synthesize("ui.click", r);
-}
-
-const engine::audio::AudioClip* DefaultHover() {
-    auto* audio = engine::audio::AudioSystem::Current();
-    if (!audio) return nullptr;
-    engine::audio::ClipRecipe r;
-    r.wave = engine::audio::Waveform::Sine;
-    r.frequency = 900;
-    r.frequencyEnd = 1100;
-    r.duration = 0.035f;
-    return audio->Synthesize("ui.hover", r);
+    r.wave = wave;
+    r.frequency = from;
+    r.frequencyEnd = to;
+    r.duration = seconds;
+    return audio->Synthesize(name, r);
 }
 
 double Now() { return engine::Time::unscaledTimeAsDouble(); }
@@ -56,8 +46,8 @@ void UIButtonSoundManager::Awake() {
     audioSource->loop = false;
     audioSource->playOnAwake = false;
     audioSource->ignoreListenerPause = true;  // paused menus still click
-    if (!clickSound) clickSound = DefaultClick();
-    if (!hoverSound) hoverSound = DefaultHover();
+    if (!clickSound) clickSound = Tone("ui.click", engine::audio::Waveform::Square, 1400, 700, 0.045f);
+    if (!hoverSound) hoverSound = Tone("ui.hover", engine::audio::Waveform::Sine, 900, 1100, 0.035f);
     sceneLoaded_ = Object().GetEngine().Scenes().sceneLoaded.Connect([this](const std::string&, int) { WireUpButtonsInScene(); });
 }
 
