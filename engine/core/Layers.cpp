@@ -17,6 +17,7 @@ std::array<std::string, Layers::kCount>& Names() {
         n[8] = "Enemy";
         n[9] = "FrozenEnemies";
         n[10] = "Boss";
+        n[11] = "Destructible";  // rocks the hero's weapons break
         return n;
     }();
     return names;

@@ -24,6 +24,7 @@
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/enemies/EnemyTemplates.h"
+#include "game/enemies/HazardTemplates.h"
 #include "game/enemies/EnemyZoneSpawner.h"
 #include "game/levels/DeathScreen.h"
 #include "game/levels/LevelHint.h"
@@ -209,6 +210,7 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
     content::DefineSortingLayers();
     RegisterHeroTemplates();
     RegisterEnemyTemplates();
+    RegisterHazardTemplates();
 
     // The run's persistent pieces, when the level is the first scene of the launch; later
     // copies remove themselves.

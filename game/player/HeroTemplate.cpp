@@ -36,7 +36,7 @@ using engine::render::ParticleSystem;
 using engine::render::SpriteRenderer;
 
 constexpr float kHeroRadius = 0.34f;  // world units
-constexpr int kFirstGameLayer = 11;   // the engine names 0..10
+constexpr int kFirstGameLayer = 12;   // the engine names 0..11
 
 SceneObject* Child(SceneObject& parent, const char* name, Vec3 local) {
     SceneObject* o = engine::CreateObject(name);
