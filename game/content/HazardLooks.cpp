@@ -277,7 +277,7 @@ Sprite LeafSprite(int variant) {
         DrawLeaf(c, {1, 0.7f, 0.25f, 1}, {0.75f, 0.32f, 0.1f, 1});
     });
 }
-Sprite RockSprite() { return Cached("hazard.rock", 64, 60, 110, DrawRock); }
+Sprite RockSprite() { return Cached("hazard.rock", 64, 60, 85, DrawRock); }
 Sprite RockPileSprite() { return Cached("hazard.rockPile", 80, 72, 60, DrawRockPile); }
 Sprite WarningRingSprite() { return Cached("hazard.warningRing", 128, 128, 64, DrawWarningRing); }
 Sprite GroundShadowSprite() { return Cached("hazard.groundShadow", 64, 32, 100, DrawGroundShadow); }

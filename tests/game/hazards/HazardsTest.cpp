@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/physics/EdgeCollider2D.h"
+#include "game/abilities/AbilityTemplates.h"
 #include "game/abilities/FireBall.h"
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/enemies/EnemyController.h"
@@ -299,6 +300,14 @@ TEST_F(HazardWorld, TheCrystalRockBreaksOnceIntoFiveCrystalsAndAHedgehog) {
     StepSeconds(1);
     EXPECT_EQ(Count<game::DestructionEffect>(), 0u);
     EXPECT_EQ(Count<game::HedgehogController>(), 1u);
+}
+
+// The hero's own gun takes the rock for a target and breaks it.
+TEST_F(HazardWorld, TheHerosFireballsBreakTheRock) {
+    game::RegisterAbilityTemplates();
+    hero->GetComponentInChildren<game::FireBall>()->SetEnabled(true);
+    engine::Ref<SceneObject> rock = Make("CrystalRock", {2, 1});
+    EXPECT_TRUE(StepUntil([&] { return !rock.Get(); }, 60 * 20));
 }
 
 // Rolling into a ground enemy or the hero hurts it for 3, at most once a second however hard
