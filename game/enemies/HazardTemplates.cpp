@@ -14,7 +14,6 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/ScreenOverlay.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/ArenaLook.h"
 #include "game/content/EnemyEffects.h"
@@ -31,7 +30,6 @@
 #include "game/enemies/SandTrap.h"
 #include "game/enemies/SporesManager.h"
 #include "game/enemies/WallObstacle.h"
-#include "game/levels/ScreenTint.h"
 #include "game/scenes/FieldBuilder.h"
 #include "game/skills/Crystal.h"
 
@@ -301,12 +299,6 @@ SceneObject* BuildMushroom(engine::Engine&) {
     box->SetIsTrigger(true);
     bounds->SetLayer(engine::Layers::NameToLayer("Ignore Raycast"));
     m->movementBounds = box;
-    // The level's tint for a spore on the hero, made once with the first mushroom.
-    if (!engine::FindObjectOfType<ScreenTint>()) {
-        SceneObject* t = engine::CreateObject("SporeTint");
-        auto* overlay = t->AddComponent<ScreenOverlay>(Color{0.55f, 0.85f, 0.2f, 0});
-        t->AddComponent<ScreenTint>()->overlayImage = overlay;
-    }
     return o;
 }
 SceneObject* BuildSpore(engine::Engine&) {

@@ -11,7 +11,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/enemies/HazardSupport.h"
-#include "game/levels/ScreenTint.h"
+#include "game/levels/ScreenOverlay.h"
 #include "game/player/PlayerMovement.h"
 
 namespace game {
@@ -100,7 +100,7 @@ void Spore::OnTriggerEnter2D(engine::Collider2D& other) {
     if (auto* body = GetComponent<engine::Body2D>()) body->SetSimulated(false);
     GetTransform().SetParent(&hero.GetTransform(), false);
     GetTransform().SetLocalPosition({0, 0, 0});
-    if (auto* tint = engine::FindObjectOfType<ScreenTint>()) tint->ActivateOverlay(attachedDuration);
+    if (auto* veil = engine::FindObjectOfType<ScreenOverlay>()) veil->ActivateOverlay(attachedDuration);
     StartRoutine(FadeOutAndRemove(attachedDuration));
 }
 

@@ -2,7 +2,7 @@
 // Drifting spores: after initialDelay and then every spawnInterval seconds the manager lets a
 // spore out at its spawn point in a random direction; the spore drifts slowly, bouncing off
 // the edges of the movement bounds. A spore that reaches the hero sticks to it: the hero's
-// controls are inverted (for the hero's own set time), the screen takes a tint, and after
+// controls are inverted (for the hero's own set time), the level's veil comes over the screen, and after
 // attachedDuration the spore fades out over fadeDuration. A free spore fades at the end of
 // its lifetime. The glowing cloud is visible long before it arrives.
 #include "engine/core/Component.h"

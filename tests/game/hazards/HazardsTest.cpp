@@ -19,7 +19,8 @@
 #include "game/enemies/SandBugManager.h"
 #include "game/enemies/SandTrap.h"
 #include "game/enemies/SporesManager.h"
-#include "game/levels/ScreenTint.h"
+#include "engine/ui/UI.h"
+#include "game/levels/ScreenOverlay.h"
 #include "game/skills/Crystal.h"
 #include "tests/game/player/HeroFixture.h"
 
@@ -226,7 +227,10 @@ TEST_F(HazardWorld, LeavesFallThroughEnemiesAndWallsAndLastTenSeconds) {
 
 // ---------------------------------------------------------------- spores
 
-TEST_F(HazardWorld, ASporeOnTheHeroInvertsItsControlsTintsTheScreenAndFadesAfterItsTime) {
+TEST_F(HazardWorld, ASporeOnTheHeroInvertsItsControlsVeilsTheScreenAndFadesAfterItsTime) {
+    engine::ui::Canvas* canvas = engine::ui::MakeCanvas("Hud");
+    auto* veil = canvas->Object().AddComponent<game::ScreenOverlay>();
+    veil->overlayImage = engine::ui::MakeImage(canvas->Object(), "Veil", {0.5f, 0.9f, 0.3f, 0});
     SceneObject* mushroom = Make("SporeMushroom", HeroAt() + Vec2{0, 1.5f});
     auto* spores = mushroom->GetComponent<game::SporesManager>();
     StepFrames(2);
@@ -239,10 +243,8 @@ TEST_F(HazardWorld, ASporeOnTheHeroInvertsItsControlsTintsTheScreenAndFadesAfter
     ASSERT_TRUE(StepUntil([&] { return held.Get() && held->IsAttachedToPlayer(); }, 120));
     EXPECT_TRUE(move->isControlInverted);
     EXPECT_NEAR(move->invertedControlTimer, move->invertedControlDuration, 0.05f);
-    auto* tint = engine().FindObjectOfType<game::ScreenTint>();
-    ASSERT_NE(tint, nullptr);
     StepSeconds(1.5f);
-    EXPECT_GT(tint->Alpha(), 0.0f);
+    EXPECT_TRUE(veil->IsShowing());
 
     StepSeconds(3.4f);  // 4.9 s on the hero: still there, still inverted
     ASSERT_TRUE(held.Get());
