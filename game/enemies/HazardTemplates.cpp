@@ -218,7 +218,11 @@ SceneObject* BuildSandBug(engine::Engine&) {
     SceneObject* o = engine::CreateObject("SandBug");
     o->AddComponent<SpriteRenderer>()->SetSortingOrder(c::kCreatureOrder);
     o->AddComponent<Animator>(c::InsectAnimator(c::SandBugStyle()));
-    Mover(o, 0.3f);
+    // A solid body: it runs into walls (and bites there) and shoulders through the swarm.
+    auto* body = o->AddComponent<engine::Body2D>();
+    body->SetFreezeRotation(true);
+    body->SetMass(0.8f);
+    o->AddComponent<engine::CircleCollider2D>(0.3f);
     o->AddComponent<SandBug>();
     return o;
 }

@@ -44,9 +44,12 @@ void SandBug::Update() {
     const engine::Vec3 p = GetTransform().Position();
     const engine::Vec2 to = hero->GetTransform().Position().xy() - p.xy();
     const engine::Vec2 dir = to.Normalized();
-    const engine::Vec2 next = p.xy() + dir * (speed * engine::Time::deltaTime());
-    if (auto* body = GetComponent<engine::Body2D>()) body->MovePosition(next);
-    else GetTransform().SetPosition({next.x, next.y, p.z});
+    if (auto* body = GetComponent<engine::Body2D>()) {
+        body->SetVelocity(dir * speed);
+    } else {
+        const engine::Vec2 next = p.xy() + dir * (speed * engine::Time::deltaTime());
+        GetTransform().SetPosition({next.x, next.y, p.z});
+    }
     engine::Vec3 s = GetTransform().LocalScale();
     const float face = dir.x < 0 ? -1.0f : 1.0f;
     if (s.x * face < 0) GetTransform().SetLocalScale({-s.x, s.y, s.z});

@@ -203,6 +203,19 @@ TEST_F(HazardWorld, ASecondLeapingBugWaitsThreeSecondsAfterTheFirst) {
     EXPECT_EQ(bugs, 2u);
 }
 
+// A sand bug that runs into a wall on its way bites there, out of the hero's reach.
+TEST_F(HazardWorld, ASandBugThatMeetsAWallBitesThere) {
+    SceneObject* wall = Make("RockWallV", HeroAt() + Vec2{2, 0});
+    ASSERT_NE(wall, nullptr);
+    store->SetCurrentHealth(100);
+    engine::Ref<SceneObject> bug = Make("SandBug", HeroAt() + Vec2{5, 0});
+    ASSERT_TRUE(StepUntil([&] { return bug.Get() && bug->GetComponent<game::SandBug>()->IsAttacking(); }, 120));
+    EXPECT_GT(bug->GetTransform().Position().x, HeroAt().x + 2) << "stopped at the wall";
+    StepSeconds(1);
+    EXPECT_FALSE(bug.Get());
+    EXPECT_EQ(Health(), 100);
+}
+
 // ---------------------------------------------------------------- leaves
 
 TEST_F(HazardWorld, LeavesFallThroughEnemiesAndWallsAndLastTenSeconds) {
