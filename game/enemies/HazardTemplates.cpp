@@ -394,7 +394,7 @@ void RegisterHazardTemplates() {
     // Pieces first: the hazards find them by name when they are built.
     ObjectTemplate::Register("NestRustle", BuildNestRustle);
     ObjectTemplate::Register("Caterpillar", BuildCaterpillar);
-    ObjectTemplate::Register("Leaf", BuildLeaf);
+    ObjectTemplate::RegisterPooled("Leaf", BuildLeaf);  // one a second, for the whole level
     ObjectTemplate::Register("LandingMarker", BuildLandingMarker);
     ObjectTemplate::Register("JumpLandDust", [](engine::Engine& e) { return BuildDust(e, "JumpLandDust"); });
     ObjectTemplate::Register("JumpingBug", BuildJumpingBug);
@@ -403,7 +403,7 @@ void RegisterHazardTemplates() {
     ObjectTemplate::Register("Grabber", BuildGrabber);
     ObjectTemplate::Register("GrabberCrack", BuildGrabberCrack);
     ObjectTemplate::Register("RockImpact", BuildRockImpact);
-    ObjectTemplate::Register("Rock", BuildRock);
+    ObjectTemplate::RegisterPooled("Rock", BuildRock);
     ObjectTemplate::Register("Spore", BuildSpore);
     ObjectTemplate::Register("HedgehogHit", [](engine::Engine&) {
         SceneObject* o = engine::CreateObject("HedgehogHit");

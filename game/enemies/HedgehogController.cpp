@@ -14,6 +14,12 @@
 
 namespace game {
 
+namespace {
+engine::Vec2 ContactPoint(const engine::Collision2D& c) {
+    return c.ContactCount() > 0 ? c.GetContact(0).point : c.OtherCollider().GetTransform().Position().xy();
+}
+}  // namespace
+
 void HedgehogController::Awake() {
     body_ = GetComponent<engine::Body2D>();
     animator_ = GetComponent<engine::render::Animator>();
@@ -62,16 +68,22 @@ void HedgehogController::OnCollisionEnter2D(const engine::Collision2D& collision
         rollingDirection_ = rollingDirection_ * -1.0f;
         return;
     }
-    Bump(collision);
+    Bump(other, ContactPoint(collision));
 }
 
 // Pressed against something for more than a step: it is hurt again once the cooldown allows.
 void HedgehogController::OnCollisionStay2D(const engine::Collision2D& collision) {
-    if (isRolling_) Bump(collision);
+    if (isRolling_) Bump(collision.Collider(), ContactPoint(collision));
 }
 
-void HedgehogController::Bump(const engine::Collision2D& collision) {
-    engine::Collider2D& other = collision.Collider();
+void HedgehogController::OnTriggerEnter2D(engine::Collider2D& other) {
+    if (isRolling_) Bump(other, GetTransform().Position().xy());
+}
+void HedgehogController::OnTriggerStay2D(engine::Collider2D& other) {
+    if (isRolling_) Bump(other, GetTransform().Position().xy());
+}
+
+void HedgehogController::Bump(engine::Collider2D& other, engine::Vec2 at) {
     engine::SceneObject& who = other.Object();
     const bool mayHurt = who.CompareTag("Enemy") || who.CompareTag("Player") || other.CompareTag("Enemy") ||
                          hazards::IsHero(other);
@@ -85,8 +97,6 @@ void HedgehogController::Bump(const engine::Collision2D& collision) {
         if (e.first == id) return;
     target->TakeHit(Hit{.amount = damage, .source = &Object()});
     damageTimestamps_.emplace_back(id, now);
-    const engine::Vec2 at = collision.ContactCount() > 0 ? collision.GetContact(0).point
-                                                         : GetTransform().Position().xy();
     hazards::SpawnTimed(hitEffect, at, kHitEffectLifetime);
     rollingDirection_ = rollingDirection_ * -1.0f;
 }

@@ -40,6 +40,9 @@ public:
     void FixedUpdate() override;
     void OnCollisionEnter2D(const engine::Collision2D& collision) override;
     void OnCollisionStay2D(const engine::Collision2D& collision) override;
+    // Flying enemies carry trigger colliders: it meets them as triggers.
+    void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnTriggerStay2D(engine::Collider2D& other) override;
 
     bool IsRolling() const { return isRolling_; }
     engine::Vec2 RollingDirection() const { return rollingDirection_; }
@@ -48,7 +51,7 @@ public:
     void Rest();
 
 private:
-    void Bump(const engine::Collision2D& collision);
+    void Bump(engine::Collider2D& other, engine::Vec2 at);
     float stateTimer_ = 0;
     bool isRolling_ = false;
     engine::Vec2 rollingDirection_{};

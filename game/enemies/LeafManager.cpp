@@ -27,6 +27,11 @@ void Leaf::Start() {
     engine::Destroy(&Object(), lifetime);
 }
 
+void Leaf::OnReuse() {
+    elapsed_ = 0;
+    spent_ = false;
+}
+
 void Leaf::Update() {
     const float dt = engine::Time::deltaTime();
     elapsed_ += dt;

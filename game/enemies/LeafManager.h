@@ -33,6 +33,7 @@ public:
     float swayFrequency = 5;  // radians per second
 
     void Start() override;
+    void OnReuse() override;
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 

@@ -76,9 +76,17 @@ void RockBullet::OnTriggerEnter2D(engine::Collider2D& other) {
 void RockBullet::End() {
     ended_ = true;
     hazards::SpawnTimed(impactEffect, GetTransform().Position().xy(), kImpactLifetime);
+    if (engine::SceneObject* m = marker_.Get()) engine::Destroy(m);
     engine::Destroy(&Object());
 }
 
+void RockBullet::OnReuse() {
+    travelled_ = 0;
+    flying_ = hasHitPlayer_ = ended_ = false;
+    marker_.Reset();
+}
+
+// A rock still in flight when the level ends takes its marker with it.
 void RockBullet::OnDestroy() {
     if (engine::SceneObject* m = marker_.Get()) engine::Destroy(m);
 }

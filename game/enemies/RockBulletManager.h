@@ -52,6 +52,7 @@ public:
     void Initialize(engine::Vec2 spawnPosition, engine::Vec2 playerPosition);
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
+    void OnReuse() override;
     void OnDestroy() override;
 
     bool HasHitPlayer() const { return hasHitPlayer_; }

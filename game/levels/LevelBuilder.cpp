@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/ContentRegistration.h"
 #include "engine/ui/UI.h"
 #include "game/content/ArenaLook.h"
 #include "game/content/HeroLook.h"
@@ -25,7 +26,6 @@
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/enemies/EnemySpawner.h"
 #include "game/enemies/EnemyTemplates.h"
-#include "game/enemies/HazardTemplates.h"
 #include "game/enemies/EnemyZoneSpawner.h"
 #include "game/levels/DeathScreen.h"
 #include "game/levels/LevelHint.h"
@@ -224,10 +224,7 @@ std::optional<LevelBuilder::Description> LevelBuilder::Parse(const Json& j, int 
 
 void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
     engine::Engine::ConstructionScope scope(engine);
-    content::DefineSortingLayers();
-    RegisterHeroTemplates();
-    RegisterEnemyTemplates();
-    RegisterHazardTemplates();
+    RegisterContent(engine);
 
     // The run's persistent pieces, when the level is the first scene of the launch; later
     // copies remove themselves.

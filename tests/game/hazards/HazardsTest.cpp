@@ -8,6 +8,7 @@
 #include "game/abilities/FireBall.h"
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/FlyEnemy.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/HazardTemplates.h"
 #include "game/enemies/EnemyCatterpillar.h"
@@ -325,13 +326,15 @@ TEST_F(HazardWorld, TheHerosFireballsBreakTheRock) {
     EXPECT_TRUE(StepUntil([&] { return !rock.Get(); }, 60 * 20));
 }
 
-// Rolling into a ground enemy or the hero hurts it for 3, at most once a second however hard
-// it presses, and turns the hedgehog back each time; a resting hedgehog hurts nothing.
-TEST_F(HazardWorld, TheRollingHedgehogHurtsEnemiesAndTheHeroAlikeAndNeverWhileResting) {
+// Rolling into a ground enemy, a flying enemy or the hero hurts it for 3, at most once a second however hard
+// it presses, and turns the hedgehog back each time; a flyer cannot be pressed (the hedgehog
+// rolls through it and away). A resting hedgehog hurts nothing.
+TEST_F(HazardWorld, TheRollingHedgehogHurtsEnemiesFlyersAndTheHeroAlikeAndNeverWhileResting) {
     struct Case {
         const char* what;
         std::function<SceneObject*(HazardWorld&)> target;
         std::function<int(SceneObject&)> health;
+        int hurtsWhilePressed;  // within the next 1.5 s of pushing into it
     };
     const Case cases[] = {
         {"ground enemy",
@@ -340,8 +343,15 @@ TEST_F(HazardWorld, TheRollingHedgehogHurtsEnemiesAndTheHeroAlikeAndNeverWhileRe
              e->GetComponent<game::EnemyController>()->moveSpeed = 0;
              return e;
          },
-         [](SceneObject& e) { return e.GetComponent<game::EnemyController>()->health; }},
-        {"hero", [](HazardWorld& w) { return w.Hero(); }, [&](SceneObject&) { return store->CurrentHealth(); }},
+         [](SceneObject& e) { return e.GetComponent<game::EnemyController>()->health; }, 1},
+        {"flying enemy",
+         [](HazardWorld& w) {
+             SceneObject* e = w.Make("Wasp", {-6, 4});
+             e->GetComponent<game::FlyEnemy>()->SetEnabled(false);  // hovers where it is put
+             return e;
+         },
+         [](SceneObject& e) { return e.GetComponent<game::FlyEnemy>()->health; }, 0},
+        {"hero", [](HazardWorld& w) { return w.Hero(); }, [&](SceneObject&) { return store->CurrentHealth(); }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -357,17 +367,18 @@ TEST_F(HazardWorld, TheRollingHedgehogHurtsEnemiesAndTheHeroAlikeAndNeverWhileRe
         EXPECT_EQ(c.health(*target), before - 3);
         EXPECT_LT(roller->RollingDirection().x, 0) << "it bounces back";
 
-        // Pressed against it for 1.5 s: one more hurt, a second after the first.
+        // Pushed into it for 1.5 s: one more hurt (a second after the first) if it stands firm.
         for (int frame = 0; frame < 90; ++frame) {
             if (roller->RollingDirection().x < 0) roller->Roll({1, 0});
             StepFrames(1);
         }
-        EXPECT_EQ(c.health(*target), before - 6);
+        const int afterPressing = before - 3 * (1 + c.hurtsWhilePressed);
+        EXPECT_EQ(c.health(*target), afterPressing);
 
         roller->Rest();
         hog->GetTransform().SetPosition(Vec3(at + Vec2{-0.7f, 0}));
         StepSeconds(1.5f);
-        EXPECT_EQ(c.health(*target), before - 6) << "resting, it is harmless";
+        EXPECT_EQ(c.health(*target), afterPressing) << "resting, it is harmless";
         engine::Destroy(hog);
         StepFrames(1);
     }
