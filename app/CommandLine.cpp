@@ -51,7 +51,8 @@ std::string Usage() {
            "  --screenshot FILE     write a PNG of the last frame (window mode)\n"
            "  --log-level LEVEL     error|warning|info|debug\n"
            "  --ads MODE            simulated ads: ready|not-ready|not-loaded|fail|close\n"
-           "  --enemies N           spawn cap of the Arena scene\n"
+           "  --enemies N           the Arena starts with N insects in a field sized for them, kept topped up\n"
+           "  --invulnerable        test option: the hero takes no damage, so long runs stay busy\n"
            "  --skills A,B,...      the Arena starts with these skills taken (class names, e.g.\n"
            "                        PuppySummonSkill,AoeAttackSkill): a debugging aid\n"
            "  --place A,B,...       the Arena places these templates in a ring around the hero at\n"
@@ -77,6 +78,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--invulnerable") {
+            o.invulnerable = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--scene") {
