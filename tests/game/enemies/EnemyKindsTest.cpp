@@ -126,4 +126,17 @@ TEST_F(EnemyTemplateTest, TheTemplateComposesTheListedPartsAndTheNumbers) {
 }
 
 }  // namespace
+// The table reads numbers as every data file does: a text or a whole decimal that means an
+// in-range number is that number; a huge or non-finite one is refused.
+TEST(EnemyKinds, NumbersReadAsTheyDoInEveryDataFile) {
+    const game::EnemyKindTable t = game::ParseEnemyKinds(R"({"kinds":[
+        {"name":"A","look":"Mite","parts":[],"health":"5","damage":2.0,"moveSpeed":"1.5","attackRange":1,"radius":1,"mass":1},
+        {"name":"B","look":"Mite","parts":[],"health":5,"damage":1,"moveSpeed":1e39,"attackRange":1,"radius":1,"mass":1}]})");
+    ASSERT_EQ(t.kinds.size(), 1u);
+    EXPECT_EQ(t.kinds[0].health, 5);
+    EXPECT_EQ(t.kinds[0].damage, 2);
+    EXPECT_FLOAT_EQ(t.kinds[0].moveSpeed, 1.5f);
+    EXPECT_EQ(t.rejected, std::vector<std::string>{"enemy kind 'B': 'moveSpeed' must be a finite number above 0"});
+}
+
 }  // namespace enemies_test
