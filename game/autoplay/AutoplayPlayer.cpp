@@ -1,6 +1,7 @@
 #include "game/autoplay/AutoplayPlayer.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -117,13 +118,21 @@ void AutoplayPlayer::BeginFrame() {
         nextWander_ = engine::Time::timeAsDouble() + wanderInterval;
     }
 
-    engine->FindGameObjectsWithTag("Enemy", objects_);
     enemies_.clear();
     float nearest = 1e9f;
-    for (engine::SceneObject* o : objects_) {
-        const engine::Vec2 p = o->GetTransform().Position().xy();
-        enemies_.push_back(p);
-        nearest = std::fmin(nearest, engine::Vec2::Distance(p, at));
+    for (std::string_view tag : {"Enemy", "Boss"}) {
+        engine->FindGameObjectsWithTag(tag, objects_);
+        for (engine::SceneObject* o : objects_) {
+            const engine::Vec2 p = o->GetTransform().Position().xy();
+            enemies_.push_back(p);
+            if (tag == "Boss") {
+                // A boss is big and hits hard: it pushes as a crowd would.
+                enemies_.push_back(p);
+                enemies_.push_back(p);
+                continue;
+            }
+            nearest = std::fmin(nearest, engine::Vec2::Distance(p, at));
+        }
     }
     crystals_.clear();
     for (const std::string& tag : CrystalTags()) {

@@ -1,12 +1,13 @@
 #pragma once
 // The built-in player of `--autoplay`. It plays through the same input a person would: each
-// frame it looks at the scene (the hero tagged "Player", enemies tagged "Enemy", crystals),
+// frame it looks at the scene (the hero tagged "Player", enemies tagged "Enemy", bosses tagged
+// "Boss", crystals),
 // picks a direction and pushes the first gamepad's left stick that way, and taps the dash
 // button when an enemy is on top of the hero. While the game is paused on a window (the
 // level's hint) it presses the focused control after a moment. It never touches game state
 // directly.
 //
-// It keeps away from enemies (nearer ones push harder), walks to the nearest crystal, stays
+// It keeps away from enemies and bosses (nearer ones push harder, a boss as hard as three), walks to the nearest crystal, stays
 // clear of the field's edge, and otherwise wanders; its only random draws come from
 // engine::Random, so a run is the same under the same --seed.
 //

@@ -17,8 +17,28 @@ using engine::Color;
 using engine::Vec2;
 using namespace engine::render;
 
+ParticleSystem* AddStream(engine::SceneObject* o, Color colour, float rate, float speed, float size, float life) {
+    auto* ps = o->AddComponent<ParticleSystem>();
+    ps->emissionRate = rate;
+    ps->startColor = colour;
+    ps->startSpeed = speed;
+    ps->speedVariation = 0.4f;
+    ps->startSize = size;
+    ps->sizeVariation = 0.3f;
+    ps->startLifetime = life;
+    ps->endAlphaFactor = 0;
+    ps->endSizeFactor = 0.4f;
+    ps->direction = 90;
+    ps->spread = 50;
+    ps->shapeRadius = 0.15f;
+    ps->simulationSpace = ParticleSystem::Space::World;
+    ps->SetMaxParticles(static_cast<int>(rate * life) + 4);
+    ps->SetSortingOrder(kOverlayEffectOrder);
+    return ps;
+}
+}  // namespace
 
-SpriteRenderer* AddSprite(engine::SceneObject* o, const SpriteRecipe& recipe, int order, Color tint = Color::White()) {
+SpriteRenderer* AddSprite(engine::SceneObject* o, const SpriteRecipe& recipe, int order, Color tint) {
     auto* sr = o->AddComponent<SpriteRenderer>(SpriteCache::Get(recipe));
     sr->SetSortingOrder(order);
     sr->SetColor(tint);
@@ -45,27 +65,6 @@ ParticleSystem* AddBurst(engine::SceneObject* o, Color colour, int count, float 
     ps->SetSortingOrder(kOverlayEffectOrder);
     return ps;
 }
-
-ParticleSystem* AddStream(engine::SceneObject* o, Color colour, float rate, float speed, float size, float life) {
-    auto* ps = o->AddComponent<ParticleSystem>();
-    ps->emissionRate = rate;
-    ps->startColor = colour;
-    ps->startSpeed = speed;
-    ps->speedVariation = 0.4f;
-    ps->startSize = size;
-    ps->sizeVariation = 0.3f;
-    ps->startLifetime = life;
-    ps->endAlphaFactor = 0;
-    ps->endSizeFactor = 0.4f;
-    ps->direction = 90;
-    ps->spread = 50;
-    ps->shapeRadius = 0.15f;
-    ps->simulationSpace = ParticleSystem::Space::World;
-    ps->SetMaxParticles(static_cast<int>(rate * life) + 4);
-    ps->SetSortingOrder(kOverlayEffectOrder);
-    return ps;
-}
-}  // namespace
 
 engine::SceneObject* BuildSpawnMarker(engine::Engine& e) {
     auto* o = e.CreateObject("SpawnMarker");

@@ -3,9 +3,16 @@
 // bang, the status-effect visuals (burn, full freeze, mint freeze, honey slow, panic) and the
 // floating damage number. Each builder makes one scene object; the enemy templates register
 // them by name.
+#include "engine/core/Math.h"
+
 namespace engine {
 class Engine;
 class SceneObject;
+namespace render {
+class ParticleSystem;
+class SpriteRenderer;
+struct SpriteRecipe;
+}  // namespace render
 }  // namespace engine
 
 namespace game::content {
@@ -14,6 +21,13 @@ namespace game::content {
 inline constexpr int kGroundEffectOrder = -5;  // under the creatures
 inline constexpr int kCreatureOrder = 10;
 inline constexpr int kOverlayEffectOrder = 20;  // over them
+
+// The parts the effect looks are made of: a cached procedural picture at a sorting order, and
+// a one-off burst of `count` particles flying out at `speed` (world units per second).
+engine::render::SpriteRenderer* AddSprite(engine::SceneObject* o, const engine::render::SpriteRecipe& recipe, int order,
+                                          engine::Color tint = engine::Color::White());
+engine::render::ParticleSystem* AddBurst(engine::SceneObject* o, engine::Color colour, int count, float speed, float size,
+                                         float life);
 
 engine::SceneObject* BuildSpawnMarker(engine::Engine& e);
 engine::SceneObject* BuildDeathPop(engine::Engine& e);
