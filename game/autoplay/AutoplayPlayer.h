@@ -7,7 +7,9 @@
 // level's hint) it presses the focused control after a moment. It never touches game state
 // directly.
 //
-// It keeps away from enemies and bosses (nearer ones push harder, a boss as hard as three), walks to the nearest crystal, stays
+// It keeps away from enemies and bosses (nearer ones push harder; a fighting boss from afar),
+// leaves a sleeping boss alone while the level's timer runs and walks up to it once the
+// timer is out, walks to the nearest crystal, stays
 // clear of the field's edge, and otherwise wanders; its only random draws come from
 // engine::Random, so a run is the same under the same --seed.
 //
@@ -18,6 +20,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+
+namespace game {
+class BossController;
+}
 
 namespace game::autoplay {
 
@@ -38,9 +44,19 @@ public:
     // The direction chosen last frame (unit length or zero), for tests and the debug view.
     engine::Vec2 LastDirection() const { return direction_; }
 
-    // The steering rule on its own: where to go from `hero` with these enemies and crystals.
+    // A round area to keep out of (a boss and its reach), pushing harder the deeper the hero is.
+    // A moving one (a charging boss) also pushes the hero sideways off its path.
+    struct Danger {
+        engine::Vec2 centre;
+        float radius;             // world units
+        engine::Vec2 velocity{};  // world units per second
+    };
+
+    // The steering rule on its own: where to go from `hero` with these enemies, crystals and
+    // dangers. A goal, when set, replaces the nearest crystal (a sleeping boss to wake).
     engine::Vec2 Steer(engine::Vec2 hero, const std::vector<engine::Vec2>& enemies,
-                       const std::vector<engine::Vec2>& crystals) const;
+                       const std::vector<engine::Vec2>& crystals, const std::vector<Danger>& dangers = {},
+                       const engine::Vec2* goal = nullptr) const;
 
 private:
     void Release();
@@ -54,6 +70,8 @@ private:
     bool dashHeld_ = false;
     std::vector<engine::SceneObject*> objects_;
     std::vector<engine::Vec2> enemies_, crystals_;
+    std::vector<Danger> dangers_;
+    std::vector<BossController*> bosses_;
 };
 
 }  // namespace game::autoplay

@@ -44,7 +44,7 @@ engine::Routine BossController::ActivateTriggerAfterDelay() {
 void BossController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!isTriggerActive || isActivated || !other.CompareTag("Player")) return;
     isActivated = true;
-    engine::Log::Info(std::string(BossName()) + " wakes up.");
+    engine::Log::Info(std::string(BossName()) + " wakes up at " + std::to_string(engine::Time::time()) + " s.");
     StartRoutine(DelayedBossAppearance());
 }
 
@@ -56,7 +56,8 @@ void BossController::ActivatePhase(int phaseIndex) {
     if (!phase) return;
     activePhase = phase;
     currentPhaseIndex = phaseIndex;
-    engine::Log::Info(std::string(BossName()) + " fights in phase " + std::to_string(phaseIndex) + ".");
+    engine::Log::Info(std::string(BossName()) + " fights in phase " + std::to_string(phaseIndex) + " from " +
+                      std::to_string(engine::Time::time()) + " s.");
     OnPhaseCreated(phaseIndex, *phase);
 }
 
@@ -113,7 +114,7 @@ engine::Routine BossController::FadeOutSpriteRenderer(float duration) {
 }
 
 void BossController::RemoveBossAfter(float delay) {
-    engine::Log::Info(std::string(BossName()) + " is defeated.");
+    engine::Log::Info(std::string(BossName()) + " is defeated at " + std::to_string(engine::Time::time()) + " s.");
     engine::Destroy(&Object(), delay);
 }
 

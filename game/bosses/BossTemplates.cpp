@@ -5,6 +5,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/physics/Body2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
@@ -26,7 +27,8 @@ namespace {
 using engine::ObjectTemplate;
 using engine::SceneObject;
 
-constexpr float kBodyRadius = 1.1f;   // world units: the beetle's shell
+// World units: the beetle's shell, long across and short up and down, as it is drawn.
+constexpr engine::Vec2 kBodySize{3.0f, 1.9f};
 constexpr float kBodyMass = 200;      // kg: the hero (20) and the insects do not stop it
 constexpr float kWakeRadius = 4.5f;   // world units around the dormant boss
 // The spit flies slowly enough to be seen and side-stepped, and far enough to cross the view.
@@ -42,15 +44,14 @@ engine::audio::AudioSource* AddSource(SceneObject& o) {
 }
 
 // The body every phase shares: tagged and layered so that weapons strike it.
-SceneObject* PhaseBody(engine::Engine& e, const char* name, engine::BodyType2D type,
-                       std::shared_ptr<const engine::render::AnimatorController> machine) {
+SceneObject* PhaseBody(engine::Engine& e, const char* name, std::shared_ptr<const engine::render::AnimatorController> machine) {
     SceneObject* o = e.CreateObject(name);
     o->SetTag("Boss");
     o->SetLayer(engine::Layers::NameToLayer("Boss"));
-    auto* body = o->AddComponent<engine::Body2D>(type);
+    auto* body = o->AddComponent<engine::Body2D>();
     body->SetFreezeRotation(true);
     body->SetMass(kBodyMass);
-    o->AddComponent<engine::CircleCollider2D>(kBodyRadius);
+    o->AddComponent<engine::CapsuleCollider2D>(kBodySize, engine::CapsuleDirection2D::Horizontal);
     auto* sr = o->AddComponent<engine::render::SpriteRenderer>(content::RividiBodySprite());
     sr->SetSortingOrder(content::kCreatureOrder + 1);
     o->AddComponent<engine::render::Animator>(std::move(machine));
@@ -58,7 +59,7 @@ SceneObject* PhaseBody(engine::Engine& e, const char* name, engine::BodyType2D t
 }
 
 SceneObject* BuildPhase0(engine::Engine& e) {
-    SceneObject* o = PhaseBody(e, "RividiPhase0", engine::BodyType2D::Dynamic, content::RividiChargeAnimator());
+    SceneObject* o = PhaseBody(e, "RividiPhase0", content::RividiChargeAnimator());
     const content::RividiSounds sounds = content::RividiSoundClips();
     auto* run = AddSource(*o);
     run->clip = sounds.run;
@@ -72,8 +73,9 @@ SceneObject* BuildPhase0(engine::Engine& e) {
 }
 
 SceneObject* BuildPhase1(engine::Engine& e) {
-    // Kinematic: the jump carries it over the walls and the swarm.
-    SceneObject* o = PhaseBody(e, "RividiPhase1", engine::BodyType2D::Kinematic, content::RividiJumpAnimator());
+    // Dynamic like the others, though it only moves by its jump: the hero's bullets are
+    // kinematic, and two kinematic bodies never touch.
+    SceneObject* o = PhaseBody(e, "RividiPhase1", content::RividiJumpAnimator());
     SceneObject* mouth = e.CreateObject("ShotPoint");
     mouth->GetTransform().SetParent(&o->GetTransform(), false);
     mouth->GetTransform().SetLocalPosition({1.5f, 0, 0});
@@ -91,7 +93,7 @@ SceneObject* BuildPhase1(engine::Engine& e) {
 }
 
 SceneObject* BuildPhase2(engine::Engine& e) {
-    SceneObject* o = PhaseBody(e, "RividiPhase2", engine::BodyType2D::Dynamic, content::RividiDashAnimator());
+    SceneObject* o = PhaseBody(e, "RividiPhase2", content::RividiDashAnimator());
     const content::RividiSounds sounds = content::RividiSoundClips();
     auto* phase = o->AddComponent<RividiPhase03Controller>();
     phase->sfxSource = AddSource(*o);
