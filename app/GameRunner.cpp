@@ -16,6 +16,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "game/Game.h"
+#include "game/meta/AdsSetup.h"
 
 namespace app {
 namespace {
@@ -114,6 +115,7 @@ RunOutcome RunGame(const Options& options) {
     launch.ads = options.ads;
     launch.enemies = options.enemies;
     game::InstallGame(engine, launch);
+    game::InstallAds(engine, options.ads);
 
     if (engine.Scenes().IndexOf(options.scene) < 0) {
         std::string names;

@@ -1,10 +1,13 @@
 #include "game/Game.h"
 
+#include <cstdio>
+
 #include "engine/platform/Prefs.h"
 #include "game/abilities/AbilityTemplates.h"
 #include "game/autoplay/AutoplayPlayer.h"
 #include "game/autoplay/AutoplaySkillPicker.h"
 #include "game/core/PlayerStatsSingleton.h"
+#include "game/core/WorldFingerprint.h"
 #include "game/levels/PrefsKeys.h"
 #include "game/player/HeroTemplate.h"
 #include "game/scenes/BuildList.h"
@@ -41,6 +44,11 @@ void FillRunSummary(engine::OrderedJson& summary) {
         summary["character_level"] = nullptr;
         summary["hero_health"] = nullptr;
         summary["coins"] = nullptr;
+    }
+    if (engine::Engine* e = engine::Engine::Instance()) {
+        char hex[17];
+        std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(WorldFingerprint(*e)));
+        summary["world_hash"] = hex;
     }
 }
 

@@ -15,8 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/abilities/FireBall.h"
 #include "game/core/PlayerStatsSingleton.h"
-#include "game/enemies/EnemyController.h"
-#include "game/player/HeroDamageRoutes.h"
+#include "game/core/Damageable.h"
 #include "game/skills/MintSkill.h"
 #include "game/skills/VampirismSkill.h"
 
@@ -25,8 +24,6 @@ namespace {
 
 using engine::Vec2;
 using engine::Vec3;
-
-BulletController::DestructibleReceiver gDestructible = nullptr;
 
 // Half to even, on the single-precision product.
 int RoundHalfEven(float x) { return static_cast<int>(std::nearbyint(x)); }
@@ -39,8 +36,6 @@ void SpawnEffect(const engine::ObjectTemplate& effect, Vec3 at, float angle, flo
 }
 
 }  // namespace
-
-void BulletController::SetDestructibleReceiver(DestructibleReceiver receiver) { gDestructible = receiver; }
 
 void BulletController::Start() {
     startPoint = GetTransform().Position();
@@ -168,10 +163,10 @@ void BulletController::OnTriggerEnter2D(engine::Collider2D& other) {
     const bool isDestructible = other.CompareTag("Destructible") || OnMask(layer, destructibleLayer);
     const bool isBoss = other.CompareTag("Boss") || OnMask(layer, bossLayer);
     if (!isEnemy && !isDestructible && !isBoss) return;  // walls and the like: fly on
-    Hit(other, isEnemy, isDestructible, isBoss);
+    Hit(other);
 }
 
-void BulletController::Hit(engine::Collider2D& other, bool isEnemy, bool isDestructible, bool isBoss) {
+void BulletController::Hit(engine::Collider2D& other) {
     spent_ = true;
     const Vec3 here = GetTransform().Position();
     SpawnEffect(hitEffect, here, engine::Random::Range(0.0f, 360.0f), kHitEffectLifetime);
@@ -181,19 +176,9 @@ void BulletController::Hit(engine::Collider2D& other, bool isEnemy, bool isDestr
     if (critical) SpawnEffect(critEffect, here, 0, kCritEffectLifetime);
 
     engine::SceneObject& struck = other.Object();
-    if (isEnemy) {
-        if (auto* enemy = struck.GetComponent<EnemyController>())
-            enemy->TakeDamage(damage);
-        else
-            HeroDamageRoutes::DamageEnemy(other, damage);  // the flying enemy, when it exists
-    }
-    if (isDestructible && gDestructible) gDestructible(other, damage);
-    if (isBoss) HeroDamageRoutes::DamageEveryBoss(other, damage);
-
-    if (auto* body = struck.GetComponent<engine::Body2D>()) {
-        const Vec2 push = (struck.GetTransform().Position() - here).xy().Normalized();
-        body->AddImpulse(push * knockbackForce);
-    }
+    const Vec2 push = (struck.GetTransform().Position() - here).xy().Normalized();
+    // Every damageable on the struck object: one carrying two boss controllers feels both.
+    DealHitToEvery(other, {.amount = damage, .critical = critical, .source = &Object(), .knockback = push * knockbackForce});
 
     if (PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance()) {
         if (stats->vampirismSkill && stats->vampirismSkill->IsActive())
@@ -203,13 +188,12 @@ void BulletController::Hit(engine::Collider2D& other, bool isEnemy, bool isDestr
         if (stats->IsRicochetSkillActive()) RicochetBullet(struck.GetTransform().Position());
     }
 
-    if (FireBall* gun = FireBall::Instance()) gun->onBulletHit.Invoke(here, damage, critical);
+    if (FireBall* g = gun.Get()) g->onBulletHit.Invoke(here, damage, critical);
     engine::Destroy(&Object());
 }
 
 void BulletController::MintFreeze(engine::SceneObject& struck) {
-    // The flying enemy's freeze joins here when that enemy exists.
-    if (auto* enemy = struck.GetComponent<EnemyController>()) enemy->MintFreeze();
+    DealHit(struck, {.source = &Object(), .status = StatusKind::MintFreeze});
 }
 
 void BulletController::RicochetBullet(Vec3 hitPosition) {

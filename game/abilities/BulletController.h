@@ -3,9 +3,9 @@
 // picks the nearest enemy, boss or destructible within maxDistance on their layers and fixes
 // its direction towards it, turned by its own spawn angle (the spread). It never homes. Past
 // maxDistance or lifeTime it fades out over half a second, still able to hit. The first
-// contact that counts as enemy, destructible or boss (by tag or layer) takes the damage, with
-// the crit, knockback, vampirism, mint freeze and ricochet skills applied; anything else it
-// flies through.
+// contact that counts as enemy, destructible or boss (by tag or layer) takes the hit through
+// its Damageable, with the crit, knockback, vampirism, mint freeze and ricochet skills
+// applied; anything else it flies through. The gun that fired it (gun) hears every hit.
 //
 // The template gives it a kinematic Body2D and a trigger collider.
 #include <cstdint>
@@ -28,6 +28,8 @@ class SpriteRenderer;
 
 namespace game {
 
+class FireBall;
+
 class BulletController : public engine::Component {
 public:
     float speed = 10;          // world units per second; replaced at start
@@ -48,6 +50,7 @@ public:
     float startTime = 0;       // game time at start
     engine::Ref<engine::render::SpriteRenderer> spriteRenderer;
     bool debugDamageClamp = false;  // log every clamp of the damage range
+    engine::Ref<FireBall> gun;      // set by the gun that fires it; none: nobody hears its hit
 
     static constexpr float kFadeDuration = 0.5f;         // seconds
     static constexpr float kHitEffectLifetime = 0.41f;   // seconds
@@ -71,17 +74,12 @@ public:
 
     bool IsFading() const { return fading_; }
 
-    // The hedgehog crystal's damage, added by its subsystem: returns whether the collider
-    // was one (and took the damage).
-    using DestructibleReceiver = bool (*)(engine::Collider2D& target, int damage);
-    static void SetDestructibleReceiver(DestructibleReceiver receiver);
-
     void Start() override;
     void Update() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
-    void Hit(engine::Collider2D& other, bool isEnemy, bool isDestructible, bool isBoss);
+    void Hit(engine::Collider2D& other);
 
     bool fading_ = false;
     bool spent_ = false;  // one contact only

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "game/abilities/BulletController.h"
 #include "game/core/PlayerStatsSingleton.h"
 
 namespace game {
@@ -98,7 +99,10 @@ void FireBall::Fire() {
 
 bool FireBall::FireBulletWithAngle(float angleOffset) {
     if (!bulletPrefab || !shotPoint) return false;
-    return engine::Instantiate(bulletPrefab, ShotPosition(), ShotAngle() + angleOffset) != nullptr;
+    engine::SceneObject* bullet = engine::Instantiate(bulletPrefab, ShotPosition(), ShotAngle() + angleOffset);
+    if (!bullet) return false;
+    if (auto* b = bullet->GetComponent<BulletController>()) b->gun = this;
+    return true;
 }
 
 engine::SceneObject* FireBall::FindRandomEnemy() {

@@ -8,8 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/Collider2D.h"
-#include "game/enemies/EnemyController.h"
-#include "game/player/HeroDamageRoutes.h"
+#include "game/core/Damageable.h"
 
 namespace game {
 
@@ -38,17 +37,9 @@ void RicochetBulletController::Update() {
 
 void RicochetBulletController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!canDealDamage || spent_) return;
-    engine::SceneObject& struck = other.Object();
-    if (other.CompareTag("Enemy")) {
-        if (auto* enemy = struck.GetComponent<EnemyController>())
-            enemy->TakeDamage(damage);
-        else if (!HeroDamageRoutes::DamageEnemy(other, damage))
-            return;
-    } else if (other.CompareTag("Boss")) {
-        if (!HeroDamageRoutes::DamageFirstBoss(other, damage)) return;
-    } else {
-        return;
-    }
+    // Tags only: no layers, no destructibles.
+    if (!other.CompareTag("Enemy") && !other.CompareTag("Boss")) return;
+    if (!DealHit(other, {.amount = damage, .source = &Object()})) return;
     spent_ = true;
     if (hitEffect)
         if (engine::SceneObject* fx = engine::Instantiate(hitEffect, GetTransform().Position(), engine::Random::Range(0.0f, 360.0f)))

@@ -2,8 +2,8 @@
 // The small bullet a ricochet releases (three at the struck enemy, from the Fireball's bullet,
 // the claws and the ice spear). It flies straight in a random direction and is inert for its
 // first delayBeforeDamage seconds, so it does not strike the enemy it was born on unless that
-// enemy enters it again. It hurts enemies and bosses by tag only, never crits, heals, freezes
-// or ricochets, and is gone after lifeTime.
+// enemy enters it again. It hurts enemies and bosses (by tag only, through their Damageable),
+// never crits, heals, freezes or ricochets, and is gone after lifeTime.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/ObjectTemplate.h"

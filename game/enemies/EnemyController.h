@@ -4,11 +4,20 @@
 // takes damage from everything the hero has, suffers the status effects, and on death counts
 // a kill, leaves one crystal and goes 0.1 s later.
 //
-// Its public operations are the damage and status interface every weapon, summon and ability
-// uses on ground enemies. The object carries the tag "Enemy", lies on the layer "Enemy" (on
-// "FrozenEnemies" while fully frozen), and has a Body2D moved by velocity, a SpriteRenderer
-// mirrored to face its motion and an Animator with "IsRunning" (bool) and "AttackTrigger"
-// (trigger); the attack clip's event calls OnAttack at the hit frame.
+// The controller is the enemy's record (its tuning and state, under the names the game uses)
+// and its public face: the damage and status interface every weapon, summon and ability uses
+// on ground enemies, and its Damageable. The work is done by small parts that the enemy
+// template composes (assets/enemies/EnemyKinds.json lists them per kind):
+//   EnemyChase      the frame tick: target choice, chase, flip, the shared short freeze
+//   EnemyAttack     reach and cooldown, the swing, the hit at the animation's hit frame
+//   EnemyLife       damage, popups, death, the removal routine and the crystal
+//   StatusEffects   burn, small burn, full and mint freeze, honey slow, panic, stench bang
+// An enemy built by hand with the controller alone gets all four.
+//
+// The object carries the tag "Enemy", lies on the layer "Enemy" (on "FrozenEnemies" while
+// fully frozen), and has a Body2D moved by velocity, a SpriteRenderer mirrored to face its
+// motion and an Animator with "IsRunning" (bool) and "AttackTrigger" (trigger); the attack
+// clip's event calls OnAttack at the hit frame.
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -16,6 +25,8 @@
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "game/core/Damageable.h"
+#include "game/enemies/StatusEffects.h"
 
 namespace engine {
 class Body2D;
@@ -30,7 +41,11 @@ class Text;
 
 namespace game {
 
-class EnemyController : public engine::Component {
+class EnemyAttack;
+class EnemyChase;
+class EnemyLife;
+
+class EnemyController : public engine::Component, public Damageable, public StatusFlags, private StatusHost {
 public:
     // ---- Tuning (class defaults; each template sets its own)
     float moveSpeed = 3;                   // world units per second
@@ -60,18 +75,12 @@ public:
     engine::Ref<engine::SceneObject> target;  // chased and attacked; none when nobody is there
     float lastAttackTime = 0;                 // game time of the last attack
     bool isFrozen = false;      // the short stop after creation, an attack or a hit (shared)
-    bool isFullFrozen = false;
-    bool isMintFrozen = false;
-    bool isHoneySlowed = false;
-    bool isBurned = false;
-    bool isSmallBurning = false;
-    engine::Ref<engine::SceneObject> activeMintFreezeEffect;
-    engine::Ref<engine::SceneObject> activePanicEffect;
-    engine::Ref<engine::SceneObject> activeHoneySlowEffect;
+    // isFullFrozen, isMintFrozen, isHoneySlowed, isBurned, isSmallBurning and the active
+    // effect instances come with StatusFlags.
 
     // ---- Damage and status interface
     void TakeDamage(int damageAmount);
-    bool IsDead() const { return health <= 0; }
+    bool IsDead() const override { return health <= 0; }
     void Die();
     // Level end: a death effect and removal, no kill counted.
     void DieWithEffect();
@@ -86,50 +95,40 @@ public:
     // The attack animation's hit frame.
     void OnAttack();
 
-    // Durations and amounts of the status effects.
-    static constexpr int kBurnTicks = 5, kBurnTickDamage = 3;
-    static constexpr int kSmallBurnTicks = 3, kSmallBurnTickDamage = 2;
-    static constexpr int kFullFreezeTicks = 3, kFullFreezeTickDamage = 3;
-    static constexpr float kMintFreezeSeconds = 5;
-    static constexpr float kMintFreezeSpeedFactor = 0.5f;
-    static constexpr float kHoneySlowRampSeconds = 3, kHoneySlowHoldSeconds = 3;
-    static constexpr float kHoneySlowSpeed = 0.5f;  // world units per second, absolute
-    static constexpr float kPanicSeconds = 3;
-    static constexpr float kBurnSpreadChance = 0.6f, kBurnTickSpreadChance = 0.3f;
-    static constexpr float kStenchBangRadius = 1;
-    static constexpr int kStenchBangDamage = 3;
-    static constexpr float kRemovalDelay = 0.1f, kDeathEffectLifetime = 0.41f, kStenchBangEffectLifetime = 0.5f;
+    // Damageable: the amount through TakeDamage (when there is one), then the status.
+    bool TakeHit(const Hit& hit) override;
+
+    static constexpr float kRemovalDelay = 0.1f, kDeathEffectLifetime = 0.41f;  // seconds
+    static constexpr float kStenchBangEffectLifetime = 0.5f;                     // seconds
+
+    // The parts (null when the template left one out).
+    EnemyChase* Chase() const;
+    EnemyAttack* AttackPart() const;
+    EnemyLife* Life() const;
+    StatusEffects* Status() const { return status_.Get(); }
 
     void Awake() override;
-    void Update() override;
     bool Call(std::string_view op) override { return CallByName(this, op, {{"OnAttack", &EnemyController::OnAttack}}); }
 
 private:
-    engine::SceneObject* FindClosestTarget() const;
-    void MoveEnemy(engine::Vec2 direction);
-    void Attack();
-    void Flip(float directionX);
-    void ShowDamagePopup(int damageAmount);
-    void SetRunning(bool running);
-    void SetVelocity(engine::Vec2 velocity);
-    // Every other ground enemy on the "Enemy" layer within the circle, each once.
-    template <typename Fn>
-    void ForEachOtherEnemyNear(engine::Vec2 centre, float radius, Fn&& fn);
-    void TrySmallBurnNearbyEnemies(float chance);
-    engine::SceneObject* CreateEffect(const engine::ObjectTemplate& prefab);
+    // StatusHost
+    StatusFlags& Flags() override { return *this; }
+    void TickDamage(int amount) override;
+    bool Alive() const override { return health > 0; }
+    float& Speed() override { return moveSpeed; }
+    engine::SceneObject* Threat() const override { return target.Get(); }
+    engine::SceneObject* EffectPoint() const override { return effectPoint.Get(); }
+    const engine::ObjectTemplate& Visual(StatusKind kind) const override;
+    void Face(float directionX) override;
+    void SetRunning(bool running) override;
+    void DieFromStatus() override { Die(); }
+    float SpreadRadius() const override { return burnRadius; }
+    float SpreadYOffset() const override { return burnYOffset; }
 
-    engine::Routine FreezeFor(float seconds);
-    engine::Routine DelayedDestroy(float delay);
-    engine::Routine BurnRoutine();
-    engine::Routine SmallBurnRoutine();
-    engine::Routine FullFreezeRoutine();
-    engine::Routine MintFreezeRoutine();
-    engine::Routine HoneySlowRoutine();
-    engine::Routine PanicRoutine(engine::Vec2 direction);
-
-    engine::Ref<engine::Body2D> rb_;
-    engine::Ref<engine::render::Animator> animator_;
-    engine::Ref<engine::render::SpriteRenderer> sprite_;
+    engine::Ref<EnemyChase> chase_;
+    engine::Ref<EnemyAttack> attack_;
+    engine::Ref<EnemyLife> life_;
+    engine::Ref<StatusEffects> status_;
 };
 
 }  // namespace game

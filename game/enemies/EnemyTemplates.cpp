@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -12,34 +13,28 @@
 #include "game/content/Mite.h"
 #include "game/content/Stag.h"
 #include "game/enemies/EnemyController.h"
-#include "game/player/HeroDamageRoutes.h"
+#include "game/enemies/EnemyAttack.h"
+#include "game/enemies/EnemyChase.h"
+#include "game/enemies/EnemyKinds.h"
+#include "game/enemies/EnemyLife.h"
+#include "game/enemies/StatusEffects.h"
 
 namespace game {
 namespace {
 
-struct EnemyKind {
-    const char* name;
-    const content::InsectStyle& (*style)();
-    int health;
-    float moveSpeed;    // world units per second
-    int damage;
-    float attackRange;  // world units
-    float radius;       // world units, the body's circle
-    float mass;         // kg: heavier kinds shove lighter ones aside
-};
-
-constexpr EnemyKind kKinds[] = {
-    {"Mite", &content::MiteStyle, 10, 3.6f, 4, 1.0f, 0.17f, 0.4f},
-    {"Beetle", &content::BeetleStyle, 50, 3.0f, 10, 1.5f, 0.3f, 1.0f},
-    {"Stag", &content::StagStyle, 160, 1.8f, 20, 1.8f, 0.42f, 3.0f},
-};
+const content::InsectStyle* LookOf(const std::string& look) {
+    if (look == "Mite") return &content::MiteStyle();
+    if (look == "Beetle") return &content::BeetleStyle();
+    if (look == "Stag") return &content::StagStyle();
+    return nullptr;
+}
 
 struct EffectTemplates {
     engine::ObjectTemplate death, stench, burn, fullFreeze, mintFreeze, honey, panic, popup;
 };
 
-engine::SceneObject* BuildEnemy(engine::Engine& e, const EnemyKind& kind, const EffectTemplates& fx) {
-    const content::InsectStyle& style = kind.style();
+engine::SceneObject* BuildEnemy(engine::Engine& e, const EnemyKind& kind, const content::InsectStyle& style,
+                                const EffectTemplates& fx) {
     auto* o = e.CreateObject(kind.name);
     o->SetTag("Enemy");
     o->SetLayer(engine::Layers::NameToLayer("Enemy"));
@@ -59,12 +54,21 @@ engine::SceneObject* BuildEnemy(engine::Engine& e, const EnemyKind& kind, const 
     point->GetTransform().SetParent(&o->GetTransform(), false);
     point->GetTransform().SetLocalPosition({0, style.width * 0.15f, 0});
 
+    // The parts first: the controller binds whichever the kind lists when it wakes.
+    if (kind.chase) o->AddComponent<EnemyChase>();
+    if (kind.attack) o->AddComponent<EnemyAttack>();
+    if (kind.life) o->AddComponent<EnemyLife>();
+    if (kind.status) o->AddComponent<StatusEffects>();
     auto* enemy = o->AddComponent<EnemyController>();
     enemy->health = kind.health;
     enemy->moveSpeed = kind.moveSpeed;
     enemy->damage = kind.damage;
     enemy->attackRange = kind.attackRange;
-    enemy->burnRadius = kind.radius + 0.35f;
+    enemy->burnRadius = kind.burnRadius > 0 ? kind.burnRadius : kind.radius + 0.35f;
+    if (kind.attackCooldown) enemy->attackCooldown = *kind.attackCooldown;
+    if (kind.freezeTimeAfterAttack) enemy->freezeTimeAfterAttack = *kind.freezeTimeAfterAttack;
+    if (kind.freezeTimeAtStart) enemy->freezeTimeAtStart = *kind.freezeTimeAtStart;
+    if (kind.freezeTimeAfterTakeDamage) enemy->freezeTimeAfterTakeDamage = *kind.freezeTimeAfterTakeDamage;
     enemy->effectPoint = point;
     enemy->deathEffectPrefab = fx.death;
     enemy->stenchBangEffectPrefab = fx.stench;
@@ -77,13 +81,6 @@ engine::SceneObject* BuildEnemy(engine::Engine& e, const EnemyKind& kind, const 
     // The crystal arrives with the crystals' own code; until then enemies leave none.
     if (engine::ObjectTemplate::Exists("Crystal")) enemy->crystalPrefab = engine::ObjectTemplate::Find("Crystal");
     return o;
-}
-
-bool DamageGroundEnemy(engine::Collider2D& target, int damage) {
-    EnemyController* enemy = target.Object().GetComponentInParent<EnemyController>();
-    if (!enemy) return false;
-    enemy->TakeDamage(damage);
-    return true;
 }
 
 }  // namespace
@@ -104,10 +101,17 @@ void RegisterEnemyTemplates() {
                              ObjectTemplate::Find("BurnEffect"),       ObjectTemplate::Find("FullFreezeEffect"),
                              ObjectTemplate::Find("MintFreezeEffect"), ObjectTemplate::Find("HoneySlowEffect"),
                              ObjectTemplate::Find("PanicEffect"),      ObjectTemplate::Find("DamagePopup")};
-    for (const EnemyKind& kind : kKinds)
-        ObjectTemplate::Register(kind.name, [&kind, fx](engine::Engine& e) { return BuildEnemy(e, kind, fx); });
-
-    HeroDamageRoutes::AddEnemyReceiver(&DamageGroundEnemy);
+    for (EnemyKind& kind : LoadEnemyKinds().kinds) {
+        const content::InsectStyle* style = LookOf(kind.look);
+        if (!style) {
+            engine::Log::Error("Enemy kinds: enemy kind '" + kind.name + "': 'look' names no known look.");
+            continue;
+        }
+        const std::string name = kind.name;
+        ObjectTemplate::Register(name, [kind = std::move(kind), style, fx](engine::Engine& e) {
+            return BuildEnemy(e, kind, *style, fx);
+        });
+    }
 }
 
 }  // namespace game

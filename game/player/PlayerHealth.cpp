@@ -18,7 +18,6 @@
 #include "game/core/GameModeContext.h"
 #include "game/core/LogFormat.h"
 #include "game/core/PlayerStatsSingleton.h"
-#include "game/enemies/EnemyController.h"
 #include "game/enemies/LevelControl.h"
 #include "game/player/CameraFollow.h"
 #include "game/skills/FireShieldSkill.h"
@@ -29,6 +28,63 @@
 namespace game {
 
 using Instances = engine::SingleInstance<PlayerHealth>;
+using Kind = PlayerHealth::ShieldKind;
+
+// One row per shield kind: what it is called in the log, where its state lives, its skill,
+// which skills taking it gives up, and what it does to an enemy that touches it or strikes
+// the hero through it.
+struct PlayerHealth::ShieldRow {
+    Kind kind;
+    const char* took;     // "<Name> took damage: "
+    const char* current;  // ". Current <Name> Health: "
+    bool PlayerHealth::* active;
+    bool PlayerHealth::* skillActive;
+    engine::Ref<engine::SceneObject> PlayerHealth::* instance;
+    engine::ObjectTemplate PlayerHealth::* prefab;
+    const Skill* (*skill)(const PlayerStatsSingleton&);
+    unsigned supersedes;  // bits of the kinds whose skill flag taking this one clears
+    bool raisedOnlyWithSkill;
+    StatusKind onContact;
+    const char* contactLog;
+    StatusKind onBlow;    // to an enemy whose attack the shield took
+};
+
+namespace {
+constexpr unsigned Bit(Kind k) { return 1u << static_cast<unsigned>(k); }
+// Which shield acts first when more than one were up.
+constexpr Kind kDamageOrder[4] = {Kind::Sun, Kind::Mint, Kind::Regular, Kind::Fire};
+constexpr Kind kContactOrder[4] = {Kind::Mint, Kind::Fire, Kind::Sun, Kind::Regular};
+constexpr Kind kReturnOrder[4] = {Kind::Sun, Kind::Regular, Kind::Mint, Kind::Fire};
+constexpr Kind kFlashOrder[4] = {Kind::Fire, Kind::Mint, Kind::Sun, Kind::Regular};
+}  // namespace
+
+const PlayerHealth::ShieldRow PlayerHealth::kShields[4] = {
+    {Kind::Regular, "Shield took damage: ", ". Current Shield Health: ", &PlayerHealth::isShieldActive,
+     &PlayerHealth::isShieldSkillActive, &PlayerHealth::shieldInstance, &PlayerHealth::shieldPrefab,
+     [](const PlayerStatsSingleton& s) -> const Skill* { return s.shieldSkill; }, 0, true, StatusKind::None,
+     "[SHIELD] Regular -> no reactive effect", StatusKind::None},
+    {Kind::Mint, "Mint Shield took damage: ", ". Current Mint Shield Health: ", &PlayerHealth::isMintShieldActive,
+     &PlayerHealth::isMintShieldSkillActive, &PlayerHealth::mintShieldInstance, &PlayerHealth::mintShieldPrefab,
+     [](const PlayerStatsSingleton& s) -> const Skill* { return s.mintShieldSkill; }, Bit(Kind::Regular), false,
+     StatusKind::FullFreeze, "[SHIELD] Mint -> freeze enemy", StatusKind::FullFreeze},
+    {Kind::Fire, "Fire Shield took damage: ", ". Current Fire Shield Health: ", &PlayerHealth::isFireShieldActive,
+     &PlayerHealth::isFireShieldSkillActive, &PlayerHealth::fireShieldInstance, &PlayerHealth::fireShieldPrefab,
+     [](const PlayerStatsSingleton& s) -> const Skill* { return s.fireShieldSkill; }, Bit(Kind::Regular), false,
+     StatusKind::Burn, "[SHIELD] Fire -> burn enemy", StatusKind::Burn},
+    {Kind::Sun, "Sun Shield took damage: ", ". Current Sun Shield Health: ", &PlayerHealth::isSunShieldActive,
+     &PlayerHealth::isSunShieldSkillActive, &PlayerHealth::sunShieldInstance, &PlayerHealth::sunShieldPrefab,
+     [](const PlayerStatsSingleton& s) -> const Skill* { return s.sunShieldSkill; },
+     Bit(Kind::Regular) | Bit(Kind::Mint) | Bit(Kind::Fire), false, StatusKind::FullFreeze,
+     "[SHIELD] Sun -> temporary freeze (placeholder)", StatusKind::None},
+};
+
+const PlayerHealth::ShieldRow& PlayerHealth::Row(ShieldKind kind) { return kShields[static_cast<int>(kind)]; }
+
+const PlayerHealth::ShieldRow* PlayerHealth::FirstUp(const ShieldKind (&order)[4]) const {
+    for (ShieldKind kind : order)
+        if (this->*Row(kind).active) return &Row(kind);
+    return nullptr;
+}
 
 PlayerHealth* PlayerHealth::Instance() { return Instances::Get(); }
 
@@ -62,17 +118,11 @@ void PlayerHealth::Start() {
 
     StartRoutine(RegenerationRoutine());
 
-    shieldInstance = CreateShieldInstance(shieldPrefab);
-    mintShieldInstance = CreateShieldInstance(mintShieldPrefab);
-    fireShieldInstance = CreateShieldInstance(fireShieldPrefab);
-    sunShieldInstance = CreateShieldInstance(sunShieldPrefab);
+    for (const ShieldRow& row : kShields) this->*row.instance = CreateShieldInstance(this->*row.prefab);
 
     ShowShieldHud(false);
     // A shield skill held from earlier levels raises its shield at once.
-    OnShieldSkillChanged();
-    OnMintShieldSkillChanged();
-    OnFireShieldSkillChanged();
-    OnSunShieldSkillChanged();
+    for (const ShieldRow& row : kShields) OnSkillChanged(row.kind);
     if (AnyShieldActive()) {
         ShowShieldHud(true);
         RefreshShieldBar();
@@ -137,28 +187,15 @@ bool PlayerHealth::TakeDamage(int damage) {
         return false;
     }
 
-    struct ShieldHit {
-        bool* active;
-        const char* took;
-        const char* current;
-        void (PlayerHealth::*drop)();
-    };
-    const ShieldHit order[] = {
-        {&isSunShieldActive, "Sun Shield took damage: ", ". Current Sun Shield Health: ", &PlayerHealth::DeactivateSunShield},
-        {&isMintShieldActive, "Mint Shield took damage: ", ". Current Mint Shield Health: ", &PlayerHealth::DeactivateMintShield},
-        {&isShieldActive, "Shield took damage: ", ". Current Shield Health: ", &PlayerHealth::DeactivateShield},
-        {&isFireShieldActive, "Fire Shield took damage: ", ". Current Fire Shield Health: ", &PlayerHealth::DeactivateFireShield},
-    };
-    for (const ShieldHit& shield : order) {
-        if (!*shield.active) continue;
+    if (const ShieldRow* shield = FirstUp(kDamageOrder)) {
         // The shield takes the whole hit; nothing passes to health.
         currentShieldHealth -= damage;
-        engine::Log::Info(std::string(shield.took) + std::to_string(damage) + shield.current +
+        engine::Log::Info(std::string(shield->took) + std::to_string(damage) + shield->current +
                           std::to_string(currentShieldHealth));
         if (auto* s = shieldSlider.Get()) s->SetValue(static_cast<float>(currentShieldHealth));
         PlaySound(shieldHitClip, shieldHitVolume);
         if (currentShieldHealth <= 0)
-            (this->*shield.drop)();
+            DropShield(shield->kind);
         else
             StartRoutine(FlashShield());
         return true;
@@ -181,8 +218,11 @@ bool PlayerHealth::TakeDamage(int damage) {
 
 // ---- Shields
 
-void PlayerHealth::RaiseShield(bool& active, const engine::Ref<engine::SceneObject>& instance) {
-    engine::SceneObject* shield = instance.Get();
+void PlayerHealth::RaiseShield(ShieldKind kind) {
+    const ShieldRow& row = Row(kind);
+    bool& active = this->*row.active;
+    engine::SceneObject* shield = (this->*row.instance).Get();
+    if (row.raisedOnlyWithSkill && !(this->*row.skillActive)) return;
     if (active || !shield) return;
     active = true;
     currentShieldHealth = maxShieldHealth;
@@ -192,105 +232,58 @@ void PlayerHealth::RaiseShield(bool& active, const engine::Ref<engine::SceneObje
     RefreshShieldBar();
 }
 
-void PlayerHealth::DropShield(bool& active, const engine::Ref<engine::SceneObject>& instance) {
-    active = false;
-    if (auto* shield = instance.Get()) shield->SetActive(false);
+void PlayerHealth::DropShield(ShieldKind kind) {
+    const ShieldRow& row = Row(kind);
+    this->*row.active = false;
+    if (auto* shield = (this->*row.instance).Get()) shield->SetActive(false);
     ShowShieldHud(false);
     // Every drop restarts the return: it fires cooldownDuration after the last one.
     if (shieldReturn_.IsRunning()) StopRoutine(shieldReturn_);
     shieldReturn_ = StartRoutine(ShieldReturnRoutine());
 }
 
-void PlayerHealth::ActivateShield() {
-    if (!isShieldSkillActive) return;
-    RaiseShield(isShieldActive, shieldInstance);
-}
-void PlayerHealth::ActivateMintShield() { RaiseShield(isMintShieldActive, mintShieldInstance); }
-void PlayerHealth::ActivateFireShield() { RaiseShield(isFireShieldActive, fireShieldInstance); }
-void PlayerHealth::ActivateSunShield() { RaiseShield(isSunShieldActive, sunShieldInstance); }
-void PlayerHealth::DeactivateShield() { DropShield(isShieldActive, shieldInstance); }
-void PlayerHealth::DeactivateMintShield() { DropShield(isMintShieldActive, mintShieldInstance); }
-void PlayerHealth::DeactivateFireShield() { DropShield(isFireShieldActive, fireShieldInstance); }
-void PlayerHealth::DeactivateSunShield() { DropShield(isSunShieldActive, sunShieldInstance); }
+void PlayerHealth::ActivateShield() { RaiseShield(ShieldKind::Regular); }
+void PlayerHealth::ActivateMintShield() { RaiseShield(ShieldKind::Mint); }
+void PlayerHealth::ActivateFireShield() { RaiseShield(ShieldKind::Fire); }
+void PlayerHealth::ActivateSunShield() { RaiseShield(ShieldKind::Sun); }
+void PlayerHealth::DeactivateShield() { DropShield(ShieldKind::Regular); }
+void PlayerHealth::DeactivateMintShield() { DropShield(ShieldKind::Mint); }
+void PlayerHealth::DeactivateFireShield() { DropShield(ShieldKind::Fire); }
+void PlayerHealth::DeactivateSunShield() { DropShield(ShieldKind::Sun); }
 
 engine::Routine PlayerHealth::ShieldReturnRoutine() {
     co_await engine::Wait(cooldownDuration);
-    if (isSunShieldSkillActive)
-        ActivateSunShield();
-    else if (isShieldSkillActive)
-        ActivateShield();
-    else if (isMintShieldSkillActive)
-        ActivateMintShield();
-    else if (isFireShieldSkillActive)
-        ActivateFireShield();
+    for (ShieldKind kind : kReturnOrder) {
+        if (!(this->*Row(kind).skillActive)) continue;
+        RaiseShield(kind);
+        break;
+    }
 }
 
 bool PlayerHealth::SkillActive(const Skill* skill) { return skill && skill->IsActive(); }
 
-void PlayerHealth::OnShieldSkillChanged() {
+void PlayerHealth::OnSkillChanged(ShieldKind kind) {
+    const ShieldRow& row = Row(kind);
     PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
-    if (store && SkillActive(store->shieldSkill)) {
-        isShieldSkillActive = true;
-        ActivateShield();
-        DeactivateMintShield();
-        DeactivateFireShield();
-        DeactivateSunShield();
-        ShowShieldHud(true);
-    } else {
-        isShieldSkillActive = false;
-        DeactivateShield();
+    if (!store || !SkillActive(row.skill(*store))) {
+        this->*row.skillActive = false;
+        DropShield(kind);
+        return;
     }
+    // Taking a shield skill gives up the skills it supersedes, then the other shields.
+    for (const ShieldRow& other : kShields)
+        if (row.supersedes & (1u << static_cast<unsigned>(other.kind))) this->*other.skillActive = false;
+    this->*row.skillActive = true;
+    RaiseShield(kind);
+    for (const ShieldRow& other : kShields)
+        if (other.kind != kind) DropShield(other.kind);
+    ShowShieldHud(true);
 }
 
-void PlayerHealth::OnMintShieldSkillChanged() {
-    PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
-    if (store && SkillActive(store->mintShieldSkill)) {
-        isShieldSkillActive = false;
-        isMintShieldSkillActive = true;
-        ActivateMintShield();
-        DeactivateShield();
-        DeactivateFireShield();
-        DeactivateSunShield();
-        ShowShieldHud(true);
-    } else {
-        isMintShieldSkillActive = false;
-        DeactivateMintShield();
-    }
-}
-
-void PlayerHealth::OnFireShieldSkillChanged() {
-    PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
-    if (store && SkillActive(store->fireShieldSkill)) {
-        isShieldSkillActive = false;
-        isFireShieldSkillActive = true;
-        ActivateFireShield();
-        DeactivateShield();
-        DeactivateMintShield();
-        DeactivateSunShield();
-        ShowShieldHud(true);
-    } else {
-        isFireShieldSkillActive = false;
-        DeactivateFireShield();
-    }
-}
-
-void PlayerHealth::OnSunShieldSkillChanged() {
-    PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
-    if (store && SkillActive(store->sunShieldSkill)) {
-        isShieldSkillActive = false;
-        isMintShieldSkillActive = false;
-        isFireShieldSkillActive = false;
-        isSunShieldSkillActive = true;
-        ActivateSunShield();
-        DeactivateShield();
-        DeactivateMintShield();
-        DeactivateFireShield();
-        ShowShieldHud(true);
-    } else {
-        isSunShieldSkillActive = false;
-        DeactivateSunShield();
-    }
-}
+void PlayerHealth::OnShieldSkillChanged() { OnSkillChanged(ShieldKind::Regular); }
+void PlayerHealth::OnMintShieldSkillChanged() { OnSkillChanged(ShieldKind::Mint); }
+void PlayerHealth::OnFireShieldSkillChanged() { OnSkillChanged(ShieldKind::Fire); }
+void PlayerHealth::OnSunShieldSkillChanged() { OnSkillChanged(ShieldKind::Sun); }
 
 void PlayerHealth::ShowShieldHud(bool show) {
     if (auto* icon = shieldIcon.Get()) icon->SetActive(show);
@@ -311,22 +304,24 @@ void PlayerHealth::OnEnemyContact(engine::Collider2D& other) {
     // Without a shield a touch costs nothing here: the enemy's own attack does the hurting.
     if (!other.CompareTag("Enemy") || !AnyShieldActive()) return;
     if (!TakeDamage(1)) return;
-    if (EnemyController* enemy = other.Object().GetComponentInParent<EnemyController>()) ApplyShieldReactiveEffect(*enemy);
+    if (Damageable* enemy = FindDamageable(other)) ApplyShieldReactiveEffect(*enemy);
 }
 
-void PlayerHealth::ApplyShieldReactiveEffect(EnemyController& enemy) {
-    if (isMintShieldActive) {
-        engine::Log::Info("[SHIELD] Mint -> freeze enemy");
-        enemy.FullFreeze();
-    } else if (isFireShieldActive) {
-        engine::Log::Info("[SHIELD] Fire -> burn enemy");
-        enemy.Burn();
-    } else if (isSunShieldActive) {
-        engine::Log::Info("[SHIELD] Sun -> temporary freeze (placeholder)");
-        enemy.FullFreeze();
-    } else if (isShieldActive) {
-        engine::Log::Info("[SHIELD] Regular -> no reactive effect");
-    }
+void PlayerHealth::ApplyShieldReactiveEffect(Damageable& enemy) {
+    const ShieldRow* shield = FirstUp(kContactOrder);
+    if (!shield) return;
+    engine::Log::Info(shield->contactLog);
+    if (shield->onContact != StatusKind::None) enemy.TakeHit({.source = &Object(), .status = shield->onContact});
+}
+
+bool PlayerHealth::TakeHit(const Hit& hit) {
+    if (hit.amount <= 0) return !isInvulnerable;
+    if (!TakeDamage(hit.amount)) return false;
+    // A blow that landed: the shield still up answers the striker, if it can be hurt.
+    if (engine::SceneObject* striker = hit.source.Get())
+        if (const ShieldRow* shield = FirstUp(kContactOrder); shield && shield->onBlow != StatusKind::None)
+            DealHit(*striker, {.source = &Object(), .status = shield->onBlow});
+    return true;
 }
 
 // ---- Flashes, regeneration, dodge
@@ -340,10 +335,8 @@ engine::Routine PlayerHealth::FlashHealth() {
 }
 
 engine::Routine PlayerHealth::FlashShield() {
-    engine::SceneObject* shield = isFireShieldActive   ? fireShieldInstance.Get()
-                                  : isMintShieldActive ? mintShieldInstance.Get()
-                                  : isSunShieldActive  ? sunShieldInstance.Get()
-                                                       : shieldInstance.Get();
+    const ShieldRow* up = FirstUp(kFlashOrder);
+    engine::SceneObject* shield = (this->*(up ? up : &Row(ShieldKind::Regular))->instance).Get();
     if (!shield) co_return;
     engine::Ref<engine::render::SpriteRenderer> sr = shield->GetComponentInChildren<engine::render::SpriteRenderer>(true);
     if (!sr) co_return;

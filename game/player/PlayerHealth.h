@@ -10,7 +10,12 @@
 //
 // Damage intake (TakeDamage): invulnerable -> ignored (false); else the sun, mint, regular
 // or fire shield that is up takes the whole hit; else health = truncated bar - damage, and
-// 0 or less is death (bar and store keep their value).
+// 0 or less is death (bar and store keep their value). As a Damageable the hero takes every
+// hit the same way and its shield answers a blow from something that can be hurt.
+//
+// The four shields are rows of one table (kShields in the source: log texts, fields, skill,
+// what touching and what striking it does to an enemy); the named operations below are thin
+// entries into that table.
 #include <string_view>
 #include <vector>
 
@@ -22,6 +27,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
+#include "game/core/Damageable.h"
 
 namespace engine {
 class Collider2D;
@@ -44,9 +50,8 @@ namespace game {
 
 class CameraFollow;
 class Skill;
-class EnemyController;
 
-class PlayerHealth : public engine::Component {
+class PlayerHealth : public engine::Component, public Damageable {
 public:
     static PlayerHealth* Instance();
 
@@ -102,6 +107,8 @@ public:
     // ---- Operations
     // False only when the hit was ignored for invulnerability.
     bool TakeDamage(int damage);
+    // Damageable: TakeDamage, then the shield's answer to the striker (see kShields).
+    bool TakeHit(const Hit& hit) override;
     // The bar's value, truncated.
     int CurrentHealth() const;
     // The bar only; the store is not written.
@@ -135,7 +142,10 @@ public:
     void DeactivateFireShield();
     void DeactivateSunShield();
     bool AnyShieldActive() const { return isShieldActive || isMintShieldActive || isFireShieldActive || isSunShieldActive; }
-    void ApplyShieldReactiveEffect(EnemyController& enemy);
+    // The shield's effect on an enemy that touches it.
+    void ApplyShieldReactiveEffect(Damageable& enemy);
+    // The four kinds, indexing the shield table.
+    enum class ShieldKind { Regular, Mint, Fire, Sun };
     bool IsShieldReturnPending() const { return shieldReturn_.IsRunning(); }
 
     void Awake() override;
@@ -144,10 +154,18 @@ public:
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
+    struct ShieldRow;
+    static const ShieldRow kShields[4];
+    static const ShieldRow& Row(ShieldKind kind);
+    // The first shield up in this order, or null.
+    const ShieldRow* FirstUp(const ShieldKind (&order)[4]) const;
+
     void OnEnemyContact(engine::Collider2D& other);
-    // Raises one kind: nothing when it is up or has no instance.
-    void RaiseShield(bool& active, const engine::Ref<engine::SceneObject>& instance);
-    void DropShield(bool& active, const engine::Ref<engine::SceneObject>& instance);
+    void OnSkillChanged(ShieldKind kind);
+    // Raises one kind: nothing when it is up or has no instance (the regular one also needs
+    // its skill).
+    void RaiseShield(ShieldKind kind);
+    void DropShield(ShieldKind kind);
     void ShowShieldHud(bool show);
     void RefreshShieldBar();
     void ApplyDodge();

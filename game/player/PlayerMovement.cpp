@@ -23,7 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/PlayerStatsSingleton.h"
-#include "game/player/HeroDamageRoutes.h"
+#include "game/core/Damageable.h"
 #include "game/player/KestroJoystick.h"
 #include "game/skills/HyperDashSkill.h"
 
@@ -347,11 +347,13 @@ void PlayerMovement::HyperDashDamage() {
         const bool enemy = IsEnemy(*c), boss = IsBoss(*c);
         if (!enemy && !boss) continue;
         dashHits_.push_back(c->InstanceId());
-        if (enemy) HeroDamageRoutes::DamageEnemy(*c, kHyperDashDamage);
-        if (boss) HeroDamageRoutes::DamageEveryBoss(*c, kHyperDashDamage);
         const engine::Vec2 at = c->GetTransform().Position().xy();
-        if (engine::Body2D* other = c->AttachedRigidbody())
-            other->AddImpulse((at - centre).Normalized() * kHyperDashImpulse);
+        const Hit hit{.amount = kHyperDashDamage, .source = &Object(), .knockback = (at - centre).Normalized() * kHyperDashImpulse};
+        // A boss feels it through every controller it carries.
+        if (boss)
+            DealHitToEvery(*c, hit);
+        else
+            DealHit(*c, hit);
         SpawnTimedEffect(hitEffect, at, kDashHitLifetime);
     }
 }
@@ -391,8 +393,7 @@ void PlayerMovement::CastLightning() {
 }
 
 void PlayerMovement::ApplyLightningDamage(engine::Collider2D& target, int damage) {
-    if (HeroDamageRoutes::DamageEnemy(target, damage)) return;
-    HeroDamageRoutes::DamageFirstBoss(target, damage);
+    DealHit(target, {.amount = damage, .source = &Object()});
 }
 
 // ---------------------------------------------------------------- hazards

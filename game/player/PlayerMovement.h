@@ -136,7 +136,7 @@ public:
     bool IsLevelWithWater() const;
     bool IsLevelWithSnow() const;
     void PlayFootstepSound();
-    // Damages the first of: a ground enemy, a flying enemy, a boss (see HeroDamageRoutes).
+    // Damages the first Damageable on the collider or its parents.
     void ApplyLightningDamage(engine::Collider2D& target, int damage);
     // One strike on a random enemy or boss within lightningRadius (done by itself every
     // lightningCooldown seconds while the acceleration effect is live).

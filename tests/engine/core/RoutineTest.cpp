@@ -91,6 +91,36 @@ TEST_F(RoutineTest, WaitsAreExactAtAFixedFrameStep) {
     EXPECT_EQ(runner->log.size(), 2u);
 }
 
+// Routines resume after Update in the frame loop: one started from Update must still wait
+// for a later frame, or a short wait (or a NextFrame) would end before a frame has passed.
+class StartsFromUpdate : public Component {
+public:
+    bool shortWait = true;
+    long startedOn = -1, endedOn = -1;
+    void Update() override {
+        if (startedOn >= 0) return;
+        startedOn = engine::Time::frameCount();
+        StartRoutine(Body());
+    }
+    Routine Body() {
+        if (shortWait) co_await engine::Wait(0.001f);
+        else co_await engine::NextFrame();
+        endedOn = engine::Time::frameCount();
+    }
+};
+
+TEST_F(RoutineTest, AWaitStartedInsideUpdateDoesNotEndInTheSameFrame) {
+    for (bool shortWait : {true, false}) {
+        auto* c = Create()->AddComponent<StartsFromUpdate>();
+        c->shortWait = shortWait;
+        StepFrames(1);
+        ASSERT_GE(c->startedOn, 0);
+        EXPECT_EQ(c->endedOn, -1) << (shortWait ? "Wait" : "NextFrame") << " ended in its own frame";
+        StepFrames(1);
+        EXPECT_EQ(c->endedOn, c->startedOn + 1) << (shortWait ? "Wait" : "NextFrame");
+    }
+}
+
 TEST_F(RoutineTest, NestedRoutineRunsToItsEndBeforeTheParentGoesOn) {
     runner->StartRoutine(runner->Parent());
     EXPECT_EQ(runner->log, (Log{"parent begin", "child begin"}));

@@ -7,7 +7,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Physics.h"
 #include "game/core/PlayerStatsSingleton.h"
-#include "game/player/HeroDamageRoutes.h"
+#include "game/core/Damageable.h"
 #include "game/player/HeroTemplate.h"
 #include "game/player/PlayerMovement.h"
 #include "game/skills/HyperDashSkill.h"
@@ -16,42 +16,29 @@
 namespace hero_test {
 
 // Records the damage the hero's attacks deal to it.
-struct StandInTarget : engine::Component {
+struct StandInTarget : engine::Component, game::Damageable {
     int damageTaken = 0;
     int hits = 0;
+    bool TakeHit(const game::Hit& hit) override {
+        damageTaken += hit.amount;
+        ++hits;
+        return true;
+    }
 };
 struct StandInEnemy : StandInTarget {};
 struct StandInBossA : StandInTarget {};
 struct StandInBossB : StandInTarget {};
-
-template <typename T>
-bool Receive(engine::Collider2D& c, int damage) {
-    T* t = c.GetComponentInParent<T>();
-    if (!t) return false;
-    t->damageTaken += damage;
-    ++t->hits;
-    return true;
-}
 
 class HeroWorld : public testing_support::TestWorld {
 protected:
     void SetUp() override {
         TestWorld::SetUp();
         InstallGame();
-        game::HeroDamageRoutes::AddEnemyReceiver(&Receive<StandInEnemy>);
-        game::HeroDamageRoutes::AddBossReceiver(&Receive<StandInBossA>);
-        game::HeroDamageRoutes::AddBossReceiver(&Receive<StandInBossB>);
         store = Create("PlayerStats")->AddComponent<game::PlayerStatsSingleton>();
         hero = engine::Instantiate(engine::ObjectTemplate::Find(game::kHeroTemplate), {0, 0, 0});
         move = hero->GetComponent<game::PlayerMovement>();
         body = hero->GetComponent<engine::Body2D>();
         StepFrames(1);
-    }
-    void TearDown() override {
-        game::HeroDamageRoutes::RemoveReceiver(&Receive<StandInEnemy>);
-        game::HeroDamageRoutes::RemoveReceiver(&Receive<StandInBossA>);
-        game::HeroDamageRoutes::RemoveReceiver(&Receive<StandInBossB>);
-        TestWorld::TearDown();
     }
 
     engine::input::InputSystem& input() { return engine().GetOrCreateSystem<engine::input::InputSystem>(); }

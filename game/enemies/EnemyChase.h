@@ -1,0 +1,49 @@
+#pragma once
+// The ground enemy's frame tick: unless frozen it picks the nearer of the hero and a shadow
+// clone (a tie goes to the hero), faces it, attacks when in reach and off cooldown (through
+// EnemyAttack), else chases at its speed (halved by a mint freeze, held by a full freeze).
+// It also keeps the short freeze that creation, attacks and hits share: overlapping freezes
+// end with the first to finish.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Body2D;
+class SceneObject;
+namespace render {
+class Animator;
+class SpriteRenderer;
+}  // namespace render
+}  // namespace engine
+
+namespace game {
+
+class EnemyController;
+
+class EnemyChase : public engine::Component {
+public:
+    engine::SceneObject* FindClosestTarget() const;
+    void MoveEnemy(engine::Vec2 direction);
+    void Flip(float directionX);
+    void SetRunning(bool running);
+    void SetVelocity(engine::Vec2 velocity);
+    bool HasBody() const;
+    // isFrozen for `seconds` of game time.
+    void FreezeFor(float seconds);
+
+    // The controller hands itself over when it wakes.
+    void Bind(EnemyController& enemy);
+    void Update() override;
+
+private:
+    engine::Routine FreezeRoutine(float seconds);
+
+    EnemyController* enemy_ = nullptr;
+    engine::Ref<engine::Body2D> rb_;
+    engine::Ref<engine::render::Animator> animator_;
+    engine::Ref<engine::render::SpriteRenderer> sprite_;
+};
+
+}  // namespace game

@@ -1,0 +1,136 @@
+#include "game/enemies/EnemyKinds.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
+
+namespace game {
+namespace {
+
+using engine::Json;
+
+// One kind's reader: each getter either fills the value or records why it could not.
+struct KindReader {
+    const Json& j;
+    const std::string& kind;
+    std::vector<std::string>& rejected;
+    bool ok = true;
+
+    void Reject(const char* key, const char* why) {
+        rejected.push_back("enemy kind '" + kind + "': '" + key + "' " + why);
+        ok = false;
+    }
+    // A finite number above zero.
+    void Positive(const char* key, float& out, bool required = true) {
+        const auto it = j.find(key);
+        if (it == j.end()) {
+            if (required) Reject(key, "is missing");
+            return;
+        }
+        if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() <= 0)
+            return Reject(key, "must be a finite number above 0");
+        out = it->get<float>();
+    }
+    void Seconds(const char* key, std::optional<float>& out) {
+        const auto it = j.find(key);
+        if (it == j.end()) return;
+        if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0)
+            return Reject(key, "must be a finite number of seconds, 0 or more");
+        out = it->get<float>();
+    }
+    void WholePositive(const char* key, int& out) {
+        const auto it = j.find(key);
+        if (it == j.end()) return Reject(key, "is missing");
+        if (!it->is_number_integer() || it->get<long long>() <= 0 || it->get<long long>() > 1000000)
+            return Reject(key, "must be a whole number from 1 to 1000000");
+        out = static_cast<int>(it->get<long long>());
+    }
+};
+
+std::optional<EnemyKind> ReadKind(const Json& j, std::size_t index, std::vector<std::string>& rejected) {
+    if (!j.is_object()) {
+        rejected.push_back("enemy kind #" + std::to_string(index) + " is not an object");
+        return std::nullopt;
+    }
+    EnemyKind k;
+    const auto name = j.find("name");
+    if (name == j.end() || !name->is_string() || name->get<std::string>().empty()) {
+        rejected.push_back("enemy kind #" + std::to_string(index) + " has no name");
+        return std::nullopt;
+    }
+    k.name = name->get<std::string>();
+    KindReader r{j, k.name, rejected};
+    const auto look = j.find("look");
+    if (look == j.end() || !look->is_string())
+        r.Reject("look", "must name a look");
+    else
+        k.look = look->get<std::string>();
+    const auto parts = j.find("parts");
+    if (parts == j.end() || !parts->is_array()) {
+        r.Reject("parts", "must list the parts");
+    } else {
+        for (const Json& p : *parts) {
+            const std::string part = p.is_string() ? p.get<std::string>() : std::string();
+            if (part == "EnemyChase") k.chase = true;
+            else if (part == "EnemyAttack") k.attack = true;
+            else if (part == "EnemyLife") k.life = true;
+            else if (part == "StatusEffects") k.status = true;
+            else r.Reject("parts", "names an unknown part");
+        }
+    }
+    r.WholePositive("health", k.health);
+    r.WholePositive("damage", k.damage);
+    r.Positive("moveSpeed", k.moveSpeed);
+    r.Positive("attackRange", k.attackRange);
+    r.Positive("radius", k.radius);
+    r.Positive("mass", k.mass);
+    r.Positive("burnRadius", k.burnRadius, /*required=*/false);
+    r.Seconds("attackCooldown", k.attackCooldown);
+    r.Seconds("freezeTimeAfterAttack", k.freezeTimeAfterAttack);
+    r.Seconds("freezeTimeAtStart", k.freezeTimeAtStart);
+    r.Seconds("freezeTimeAfterTakeDamage", k.freezeTimeAfterTakeDamage);
+    if (!r.ok) return std::nullopt;
+    return k;
+}
+
+}  // namespace
+
+EnemyKindTable ParseEnemyKinds(std::string_view text) {
+    EnemyKindTable table;
+    const auto json = engine::json::Parse(text);
+    if (!json || !json->is_object()) {
+        table.rejected.push_back("the enemy kinds are not a JSON object");
+        return table;
+    }
+    const auto kinds = json->find("kinds");
+    if (kinds == json->end() || !kinds->is_array()) {
+        table.rejected.push_back("the enemy kinds have no 'kinds' array");
+        return table;
+    }
+    std::size_t index = 0;
+    for (const Json& j : *kinds) {
+        if (auto k = ReadKind(j, index++, table.rejected)) {
+            bool duplicate = false;
+            for (const EnemyKind& other : table.kinds) duplicate = duplicate || other.name == k->name;
+            if (duplicate)
+                table.rejected.push_back("enemy kind '" + k->name + "' appears twice; the first is kept");
+            else
+                table.kinds.push_back(std::move(*k));
+        }
+    }
+    return table;
+}
+
+EnemyKindTable LoadEnemyKinds() {
+    EnemyKindTable table;
+    if (const auto text = engine::files::ReadAllText(engine::files::AssetPath(kEnemyKindsAsset)))
+        table = ParseEnemyKinds(*text);
+    else
+        table.rejected.push_back(std::string(kEnemyKindsAsset) + " is missing");
+    for (const std::string& why : table.rejected) engine::Log::Error("Enemy kinds: " + why + ".");
+    return table;
+}
+
+}  // namespace game
