@@ -9,16 +9,45 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Slider.h"
+#include "game/bosses/BossPhaseMachine.h"
 
 namespace game {
 
 void BossController::Awake() {
     if (!spriteRenderer) spriteRenderer = GetComponent<engine::render::SpriteRenderer>();
     if (!bossTriggerCollider) bossTriggerCollider = GetComponent<engine::Collider2D>();
+    currentHealth = maxHealth;
+    machine_ = GetComponent<BossPhaseMachine>();
+    if (!machine_) machine_ = Object().AddComponent<BossPhaseMachine>();
+    BossPhaseMachine* machine = machine_.Get();
+    damaged_ = machine->onDamaged.Connect([this](int damage) {
+        if (BossPhaseMachine* m = machine_.Get()) currentHealth = m->currentHealth;
+        OnDamaged(damage);
+    });
+    defeated_ = machine->onDefeated.Connect([this] { OnDefeated(); });
+}
+
+void BossController::OnDestroy() {
+    damaged_.Disconnect();
+    defeated_.Disconnect();
+}
+
+void BossController::TakeDamage(int damage) {
+    if (BossPhaseMachine* machine = machine_.Get()) machine->TakeHit({.amount = damage});
+}
+
+int BossController::BandFor(int health) const {
+    const BossPhaseMachine* machine = machine_.Get();
+    return machine ? machine->BandOf(health) : 0;
 }
 
 void BossController::Start() {
     currentHealth = maxHealth;
+    if (BossPhaseMachine* machine = machine_.Get()) {
+        // The phases are objects the controller makes and removes, so the bands carry no routine.
+        machine->maxHealth = machine->currentHealth = maxHealth;
+        machine->phases = {{bands.phase1From, {}}, {bands.phase2From, {}}, {0, {}}};
+    }
     if (engine::ui::Slider* bar = healthBar.Get()) {
         bar->Object().SetActive(false);
         bar->SetMaxValue(static_cast<float>(maxHealth));
@@ -44,6 +73,7 @@ engine::Routine BossController::ActivateTriggerAfterDelay() {
 void BossController::OnTriggerEnter2D(engine::Collider2D& other) {
     if (!isTriggerActive || isActivated || !other.CompareTag("Player")) return;
     isActivated = true;
+    if (BossPhaseMachine* machine = machine_.Get()) machine->Begin();
     engine::Log::Info(std::string(BossName()) + " wakes up at " + std::to_string(engine::Time::time()) + " s.");
     StartRoutine(DelayedBossAppearance());
 }

@@ -9,15 +9,21 @@
 // the phase's colliders (tag "Boss", layer "Boss") and find the boss among their parents. The
 // boss object's own trigger zone carries neither, so a dormant boss cannot be shot.
 //
-// Each boss derives from this and writes only what it does differently (its damage intake,
-// its appearance, its transition and its death), from the shared steps below.
+// Health, bands, invulnerability and the intake of hits are the boss's BossPhaseMachine (its
+// Damageable, on the same object): weapons reach it through the one damage path. The
+// controller answers the machine's events: every hit moves the bar and flashes the live phase
+// and may start a transition; the fatal one kills. Each boss derives from this and writes only
+// what it does differently (its answer to a hit, its appearance, its transition and its
+// death), from the shared steps below.
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/bosses/BossPhaseMachine.h"
 #include "game/levels/LevelManager.h"
 
 namespace engine {
@@ -47,7 +53,6 @@ public:
     struct Bands {
         int phase1From = 400;
         int phase2From = 200;
-        int PhaseFor(int health) const { return health > phase1From ? 0 : health > phase2From ? 1 : 2; }
     };
 
     static constexpr float kFadeOutSeconds = 1;  // the own sprite's fade at the appearance
@@ -59,8 +64,8 @@ public:
     float phaseTransitionDelay = 0.66f;          // seconds of game time
     float triggerActivationDelay = 30;           // seconds of game time before the zone is armed
     engine::ObjectTemplate bossAppearEffect, phase01ChangeEffect, phase02ChangeEffect, bossDieEffect;
-    int currentHealth = 0;
-    int currentPhaseIndex = 0;
+    int currentHealth = 0;          // the machine's, copied after every hit
+    int currentPhaseIndex = 0;      // the phase live or being brought in
     engine::Ref<engine::SceneObject> activePhase;
     engine::Vec3 currentPhasePosition{};  // where the next phase or effect appears
     engine::Ref<engine::render::SpriteRenderer> spriteRenderer;  // own; visible while dormant
@@ -69,9 +74,10 @@ public:
     engine::Ref<engine::Collider2D> bossTriggerCollider;  // own trigger zone
     Bands bands;
 
-    // The one way in for every weapon, bullet, summon and ability.
-    virtual void TakeDamage(int damage) = 0;
+    // A hit of `damage` through the boss's Damageable, for callers that hold the boss itself.
+    void TakeDamage(int damage);
     bool IsBossDefeated() const override { return currentHealth <= 0; }
+    BossPhaseMachine* Machine() const { return machine_.Get(); }
 
     // Destroys the live phase (keeping its position) and creates phase `phaseIndex` as a
     // child; beyond the templates it creates nothing and keeps currentPhaseIndex.
@@ -83,9 +89,15 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 protected:
+    // The boss's answer to a hit the machine took (health already lowered), and to the fatal one.
+    virtual void OnDamaged(int damage) = 0;
+    virtual void OnDefeated() = 0;
+    // The band of a health.
+    int BandFor(int health) const;
     // Creation steps that differ: whether the own sprite is shown (Rividi, Ridorere: yes).
     virtual bool HandlesOwnSprite() const { return true; }
     // The appearance, started on the first contact after arming.
@@ -112,6 +124,9 @@ protected:
 
 private:
     engine::Routine ActivateTriggerAfterDelay();
+
+    engine::Ref<BossPhaseMachine> machine_;
+    engine::Connection damaged_, defeated_;
 };
 
 }  // namespace game

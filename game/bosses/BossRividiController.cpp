@@ -1,8 +1,7 @@
 #include "game/bosses/BossRividiController.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
+#include "game/bosses/BossPhaseMachine.h"
 
 namespace game {
 
@@ -11,14 +10,22 @@ BossRividiController::BossRividiController() {
     bands = {400, 200};
 }
 
-void BossRividiController::TakeDamage(int damage) {
-    if (isInvulnerable_ || dead_) return;
-    currentHealth = std::max(0, currentHealth - std::max(0, damage));
+bool BossRividiController::IsInvulnerable() const {
+    const BossPhaseMachine* machine = Machine();
+    return machine && machine->isInvulnerable;
+}
+
+void BossRividiController::SetInvulnerable(bool on) {
+    if (BossPhaseMachine* machine = Machine()) machine->isInvulnerable = on;
+}
+
+void BossRividiController::OnDamaged(int /*damage*/) {
     SetBarValue();
     NotifyPhaseDamaged();
-    const int band = bands.PhaseFor(currentHealth);
+    // The phase index changes only when the new phase object exists, so a hit while a
+    // transition waits starts another one to the same phase.
+    const int band = BandFor(currentHealth);
     if (band != currentPhaseIndex) StartRoutine(HandlePhaseTransition(band, ChangeEffectFor(band)));
-    if (currentHealth <= 0) Die();
 }
 
 engine::Routine BossRividiController::HandlePhaseTransition(int newPhaseIndex, engine::ObjectTemplate transitionEffect) {

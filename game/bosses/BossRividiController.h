@@ -1,7 +1,8 @@
 #pragma once
 // Rividi, the horned beetle: the boss pattern with invulnerability (while it is in the air in
-// its second phase), negative damage counted as nothing and health kept at 0 or more, phases
-// created where the last one stood, and a transition that waits phaseTransitionDelay.
+// its second phase), negative damage counted as nothing and health kept at 0 or more (both
+// the phase machine's rules), phases created where the last one stood, and a transition that
+// waits phaseTransitionDelay.
 //
 // A hit that lands while a transition waits starts another transition to the same phase (the
 // phase index changes only when the new phase object exists); the later one destroys the
@@ -23,11 +24,11 @@ public:
 
     BossRividiController();
 
-    void TakeDamage(int damage) override;
     const char* BossName() const override { return "Rividi"; }
 
-    bool IsInvulnerable() const { return isInvulnerable_; }
-    void SetInvulnerable(bool on) { isInvulnerable_ = on; }
+    // While set, every hit is refused (the machine's own switch).
+    bool IsInvulnerable() const;
+    void SetInvulnerable(bool on);
 
     // Runs the transition routine (also used directly by tests).
     engine::Routine HandlePhaseTransition(int newPhaseIndex, engine::ObjectTemplate transitionEffect);
@@ -35,9 +36,10 @@ public:
 
 protected:
     engine::Routine DelayedBossAppearance() override;
+    void OnDamaged(int damage) override;
+    void OnDefeated() override { Die(); }
 
 private:
-    bool isInvulnerable_ = false;
     bool dead_ = false;
 };
 

@@ -19,7 +19,6 @@
 #include "game/content/EnemyEffects.h"
 #include "game/content/HeroLook.h"
 #include "game/content/RividiLook.h"
-#include "game/player/HeroDamageRoutes.h"
 
 namespace game {
 namespace {
@@ -163,17 +162,9 @@ SceneObject* BuildRividi(engine::Engine& e) {
     return o;
 }
 
-bool DamageBoss(engine::Collider2D& target, int damage) {
-    BossController* boss = target.Object().GetComponentInParent<BossController>();
-    if (!boss) return false;
-    boss->TakeDamage(damage);
-    return true;
-}
-
 }  // namespace
 
 void RegisterBossTemplates() {
-    HeroDamageRoutes::AddBossReceiver(&DamageBoss);
     if (ObjectTemplate::Exists(kBossRividiTemplate)) return;
     content::DefineSortingLayers();
     ObjectTemplate::Register("RividiAppearEffect", content::BuildRividiAppearEffect);

@@ -1,8 +1,7 @@
 #pragma once
 // The bosses' object templates, registered by name: "BossRividi" (the dormant boss with its
 // trigger zone and its three phase templates "RividiPhase0".."RividiPhase2"), the footprint
-// "BossRividiStep", the spit "BossBullet" and their effects. Registering also connects the
-// bosses to the hero's own attacks (the lightning and the hyper dash). Safe to call again.
+// "BossRividiStep", the spit "BossBullet" and their effects. Safe to call again.
 namespace game {
 
 inline constexpr const char* kBossRividiTemplate = "BossRividi";
