@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Body2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Slider.h"
 #include "game/bosses/BossPhaseMachine.h"
@@ -33,7 +35,7 @@ void BossController::OnDestroy() {
 }
 
 void BossController::TakeDamage(int damage) {
-    if (BossPhaseMachine* machine = machine_.Get()) machine->TakeHit({.amount = damage});
+    if (BossPhaseMachine* machine = machine_.Get()) machine->TakeHit(Hit{.amount = damage, .source = {}});
 }
 
 int BossController::BandFor(int health) const {
@@ -66,6 +68,12 @@ engine::Routine BossController::ActivateTriggerAfterDelay() {
     if (auto* zone = bossTriggerCollider.Get()) {
         zone->SetEnabled(true);
         isTriggerActive = true;
+        // A hero standing still inside may be asleep to the physics, which then never reports
+        // the contact: wake whatever the zone covers.
+        const engine::Bounds2D b = zone->Bounds();
+        engine::Physics2D::OverlapBoxAll(b.Center(), b.Size(), 0, engine::Physics2D::kAllLayers, covered_);
+        for (engine::Collider2D* c : covered_)
+            if (engine::Body2D* body = c->AttachedRigidbody()) body->WakeUp();
     }
     OnArmed();
 }

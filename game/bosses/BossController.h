@@ -127,6 +127,7 @@ private:
 
     engine::Ref<BossPhaseMachine> machine_;
     engine::Connection damaged_, defeated_;
+    std::vector<engine::Collider2D*> covered_;
 };
 
 }  // namespace game
