@@ -1,5 +1,6 @@
 #include "game/core/Damageable.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/Collider2D.h"
 

@@ -13,11 +13,11 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "engine/core/SceneObject.h"
 
 namespace engine {
 class Collider2D;
-}
+class SceneObject;
+}  // namespace engine
 
 namespace game {
 

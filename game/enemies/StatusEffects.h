@@ -1,10 +1,12 @@
 #pragma once
 // The status effects as data and one component that runs them, for any creature that can
 // burn, freeze, slow down or panic: the ground enemy now, the flying enemy and boss phases
-// when they come. Each effect is a row of kGroundEnemy (duration, ticks, damage per tick,
-// speed factor, layer switch, visual); the component keeps the flags the game reads
-// (StatusFlags, on the wearer's record), creates the visuals at the wearer's effect point as
-// its children, and reaches the wearer through StatusHost for health, speed and facing.
+// when they come. Each effect is a row of a table (kGroundEnemy: duration, ticks, damage per
+// tick, speed factor, layer switch, spreading); the component keeps the flags the game reads
+// (StatusFlags, on the wearer's record), creates each effect's visual (the wearer's template
+// for that kind) at the wearer's effect point as its child, and reaches the wearer through
+// StatusHost for health, speed and facing. Another creature implements StatusHost and may
+// point `table` at its own rows.
 //
 // Rules shared by the damage-over-time rows (burn, small burn, full freeze): the first tick
 // comes one tick interval after the start; each tick takes its damage straight off health
