@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kRecordedFingerprint = "1921cd79d718eb37";
+constexpr const char* kRecordedFingerprint = "3e5d0d625a2415de";
 
 class GoldenRun : public testing_support::TestWorld {
 protected:

@@ -148,3 +148,28 @@ TEST_F(RividiWorld, TheHerosWeaponsReachEveryPhaseButNeverTheSleepingBoss) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RividiWorld, TheJumpAndSpitAnimationsDriveTheSecondPhaseRoundItsCycle) {
+    game::RegisterBossTemplates();
+    MakeHero({-4, -1});
+    engine::SceneObject* o = engine::Instantiate(engine::ObjectTemplate::Find(game::kBossRividiTemplate), {0, 0, 0});
+    boss = o->GetComponent<game::BossRividiController>();
+    StepFrames(2);
+    boss->ActivatePhase(1);
+    auto* phase = boss->activePhase->GetComponent<game::RividiPhase2Controller>();
+    ASSERT_NE(phase, nullptr);
+    using State = game::RividiPhase2Controller::State;
+    // The jump animation's events start the jump; the landing animation's end returns to Idle.
+    ASSERT_TRUE(StepUntil([&] { return phase->IsJumpRunning(); }, 60 * 4));
+    ASSERT_TRUE(StepUntil([&] { return phase->isLanded; }, 60 * 6));
+    ASSERT_TRUE(StepUntil([&] { return phase->currentState == State::Idle; }, 60));
+    // Then the spit: the attack animation fires one projectile and returns to Idle.
+    ASSERT_TRUE(StepUntil([&] { return phase->currentState == State::Attack; }, 60 * 4));
+    ASSERT_TRUE(StepUntil([&] { return !engine().FindObjectsOfType<game::BossBullet>().empty(); }, 60));
+    EXPECT_TRUE(StepUntil([&] { return phase->currentState == State::Idle; }, 60));
+    EXPECT_TRUE(StepUntil([&] { return phase->currentState == State::Jumping; }, 60 * 4)) << "and round again";
+}
+
+}  // namespace
