@@ -8,7 +8,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/Body2D.h"
 #include "engine/ui/EventSystem.h"
+#include "game/bosses/BossBullet.h"
 #include "game/bosses/BossController.h"
+#include "game/bosses/BossHazardMark.h"
 #include "game/levels/LevelManager.h"
 
 namespace game::autoplay {
@@ -23,7 +25,9 @@ constexpr float kDangerPush = 3;   // a danger's push at its centre, falling to 
 constexpr float kBossKeepAway = 5.5f;          // world units from a fighting boss
 constexpr float kChargeLookAhead = 9;         // world units ahead of a charge that it threatens
 constexpr float kChargeSideReach = 2.6f;       // world units either side of its line
-constexpr float kSleepingBossKeepAway = 5.5f;    // world units: clear of its wake-up zone
+constexpr float kMarkMargin = 0.6f;            // world units kept clear of a marked patch
+constexpr float kSpitKeepAway = 2.5f;          // world units around a flying spit
+constexpr float kSleepingBossKeepAway = 4.7f;    // world units: clear of its wake-up zone
 }  // namespace
 
 std::vector<std::string>& AutoplayPlayer::CrystalTags() {
@@ -160,6 +164,11 @@ void AutoplayPlayer::BeginFrame() {
         const engine::Body2D* body = o->GetComponent<engine::Body2D>();
         dangers_.push_back({o->GetTransform().Position().xy(), kBossKeepAway, body ? body->Velocity() : engine::Vec2{}});
     }
+    engine->FindObjectsOfType(marks_);
+    for (const BossHazardMark* mark : marks_) dangers_.push_back({mark->Centre(), mark->radius + kMarkMargin});
+    engine->FindObjectsOfType(spits_);
+    for (const BossBullet* spit : spits_)
+        dangers_.push_back({spit->GetTransform().Position().xy(), kSpitKeepAway, spit->direction.xy() * spit->speed});
     // A sleeping boss is left alone while the swarm still gives crystals, then woken.
     const LevelManager* level = engine->FindObjectOfType<LevelManager>();
     const bool timerOut = level && level->Timer() <= 0;

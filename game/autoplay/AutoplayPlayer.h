@@ -9,7 +9,8 @@
 //
 // It keeps away from enemies and bosses (nearer ones push harder; a fighting boss from afar),
 // leaves a sleeping boss alone while the level's timer runs and walks up to it once the
-// timer is out, walks to the nearest crystal, stays
+// timer is out, steps out of marked patches (a landing mark, a burning footprint) and aside
+// from a flying spit, walks to the nearest crystal, stays
 // clear of the field's edge, and otherwise wanders; its only random draws come from
 // engine::Random, so a run is the same under the same --seed.
 //
@@ -22,7 +23,9 @@
 #include "engine/core/Ref.h"
 
 namespace game {
+class BossBullet;
 class BossController;
+class BossHazardMark;
 }
 
 namespace game::autoplay {
@@ -72,6 +75,8 @@ private:
     std::vector<engine::Vec2> enemies_, crystals_;
     std::vector<Danger> dangers_;
     std::vector<BossController*> bosses_;
+    std::vector<BossHazardMark*> marks_;
+    std::vector<BossBullet*> spits_;
 };
 
 }  // namespace game::autoplay

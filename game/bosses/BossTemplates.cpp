@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/bosses/BossBullet.h"
+#include "game/bosses/BossHazardMark.h"
 #include "game/bosses/BossRividiController.h"
 #include "game/bosses/BossRividiStep.h"
 #include "game/bosses/RividiPhase03Controller.h"
@@ -29,10 +30,10 @@ using engine::SceneObject;
 // World units: the beetle's shell, long across and short up and down, as it is drawn.
 constexpr engine::Vec2 kBodySize{3.0f, 1.9f};
 constexpr float kBodyMass = 200;      // kg: the hero (20) and the insects do not stop it
-constexpr float kWakeRadius = 4.5f;   // world units around the dormant boss
+constexpr float kWakeRadius = 3.5f;   // world units around the dormant boss
 // The spit flies slowly enough to be seen and side-stepped, and far enough to cross the view.
-constexpr float kSpitSpeed = 14;      // world units per second
-constexpr float kSpitLifetime = 1.2f; // seconds
+constexpr float kSpitSpeed = 10;      // world units per second
+constexpr float kSpitLifetime = 1.6f; // seconds
 
 ObjectTemplate Named(const char* name) { return ObjectTemplate::Find(name); }
 
@@ -113,6 +114,7 @@ SceneObject* BuildStep(engine::Engine& e) {
     auto* sr = o->AddComponent<engine::render::SpriteRenderer>(content::RividiFootprintSprite());
     sr->SetSortingOrder(content::kGroundEffectOrder);
     o->AddComponent<BossRividiStep>();
+    o->AddComponent<BossHazardMark>()->radius = 0.6f;
     return o;
 }
 
@@ -172,7 +174,14 @@ void RegisterBossTemplates() {
     ObjectTemplate::Register("RividiFinalPhase", content::BuildRividiFinalPhaseEffect);
     ObjectTemplate::Register("RividiDeath", content::BuildRividiDeathEffect);
     ObjectTemplate::Register("RividiWarning", content::BuildRividiWarning);
-    ObjectTemplate::Register("RividiLandingMark", content::BuildRividiLandingMark);
+    ObjectTemplate::Register("RividiLandingMark", [](engine::Engine& e) {
+        SceneObject* mark = content::BuildRividiLandingMark(e);
+        // Where the slam will hit: its damage circle, one unit below the landing point.
+        auto* hazard = mark->AddComponent<BossHazardMark>();
+        hazard->radius = 2.2f;
+        hazard->offset = {0, -1};
+        return mark;
+    });
     ObjectTemplate::Register("RividiJumpDust", content::BuildRividiJumpDust);
     ObjectTemplate::Register("RividiShockwave", content::BuildRividiShockwave);
     ObjectTemplate::Register("RividiDashHit", content::BuildRividiDashHit);
