@@ -7,6 +7,7 @@
 #include "game/bosses/BossRividiStep.h"
 #include "game/bosses/BossTemplates.h"
 #include "game/core/Damageable.h"
+#include "game/player/CameraFollow.h"
 #include "game/scenes/FieldBuilder.h"
 #include "tests/game/bosses/RividiTestWorld.h"
 
@@ -156,6 +157,7 @@ TEST_F(RividiWorld, TheJumpAndSpitAnimationsDriveTheSecondPhaseRoundItsCycle) {
     MakeHero({-4, -1});
     engine::SceneObject* o = engine::Instantiate(engine::ObjectTemplate::Find(game::kBossRividiTemplate), {0, 0, 0});
     boss = o->GetComponent<game::BossRividiController>();
+    auto* camera = Create("Main Camera")->AddComponent<game::CameraFollow>();
     StepFrames(2);
     boss->ActivatePhase(1);
     auto* phase = boss->activePhase->GetComponent<game::RividiPhase2Controller>();
@@ -164,6 +166,7 @@ TEST_F(RividiWorld, TheJumpAndSpitAnimationsDriveTheSecondPhaseRoundItsCycle) {
     // The jump animation's events start the jump; the landing animation's end returns to Idle.
     ASSERT_TRUE(StepUntil([&] { return phase->IsJumpRunning(); }, 60 * 4));
     ASSERT_TRUE(StepUntil([&] { return phase->isLanded; }, 60 * 6));
+    EXPECT_TRUE(camera->IsShaking()) << "the landing shakes the camera";
     ASSERT_TRUE(StepUntil([&] { return phase->currentState == State::Idle; }, 60));
     // Then the spit: the attack animation fires one projectile and returns to Idle.
     ASSERT_TRUE(StepUntil([&] { return phase->currentState == State::Attack; }, 60 * 4));
