@@ -16,7 +16,7 @@
 #include "game/abilities/FireBall.h"
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/core/Damageable.h"
-#include "game/skills/MintSkill.h"
+#include "game/skills/AbilitySkill.h"
 #include "game/skills/VampirismSkill.h"
 
 namespace game {
@@ -181,9 +181,9 @@ void BulletController::Hit(engine::Collider2D& other) {
     DealHitToEvery(other, {.amount = damage, .critical = critical, .source = &Object(), .knockback = push * knockbackForce});
 
     if (PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance()) {
-        if (stats->vampirismSkill && stats->vampirismSkill->IsActive())
+        if (stats->vampirismSkill() && stats->vampirismSkill()->IsActive())
             stats->RestoreHealth(std::max(1, RoundHalfEven(static_cast<float>(damage) * kVampirismShare)));
-        if (stats->mintSkill && stats->mintSkill->IsActive() && engine::Random::Range(1, kMintFreezeChance + 1) == 1)
+        if (stats->mintSkill() && stats->mintSkill()->IsActive() && engine::Random::Range(1, kMintFreezeChance + 1) == 1)
             MintFreeze(struck);
         if (stats->IsRicochetSkillActive()) RicochetBullet(struck.GetTransform().Position());
     }

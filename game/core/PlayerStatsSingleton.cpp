@@ -12,6 +12,7 @@
 #include "engine/platform/Prefs.h"
 #include "game/core/GameManager.h"
 #include "game/core/LogFormat.h"
+#include "game/levels/PlayerSnapshot.h"
 #include "game/levels/PrefsKeys.h"
 #include "game/levels/SaveSystem.h"
 #include "game/skills/HoneyManagers.h"
@@ -21,28 +22,6 @@ namespace game {
 
 using Single = engine::SingleInstance<PlayerStatsSingleton>;
 using engine::Log;
-
-// Everything a quick session must hand back untouched.
-struct PlayerStatsSingleton::StoryRun {
-    int skillPoints, maxHealth;
-    float healthRegenPerSecond, runSpeed, runSpeedIncrement;
-    int collectRadiusLevel;
-    float collectRadiusIncrement, damageMultiplier, criticalDamageMultiplier;
-    int criticalHitChance;
-    float attackSpeedMultiplier, bulletSpeedMultiplier, accelerateSpeedIncrement, accelerateTime;
-    int currentWave, enemiesDestroyed, characterLevel, dashLevel;
-    bool canDash;
-    float dashSpeed, dashCooldown, experienceProgress;
-    int currentHealth;
-    float dodge;
-    bool accelerateSkillActive, isDamageSkillActive, isCriticalDamageSkillActive, isAttackSpeedApplied;
-    struct Flags {
-        bool upgraded, active;
-    };
-    std::array<Flags, kSkillCount> skillFlags;
-    bool hadCrystalManager;
-    int crystalCount, maxCrystalCount, managerLevel;
-};
 
 PlayerStatsSingleton::PlayerStatsSingleton() = default;
 PlayerStatsSingleton::~PlayerStatsSingleton() = default;
@@ -108,12 +87,13 @@ void PlayerStatsSingleton::SetCurrentHealth(int value) {
     if (value > old + 10) Log::Warning("[!!!] ВНЕЗАПНЫЙ СКАЧОК HP. Возможно, кто-то задаёт maxHealth напрямую.");
 }
 
+void PlayerStatsSingleton::Heal(int amount) { SetCurrentHealth(std::min(currentHealth + amount, maxHealth)); }
+
 void PlayerStatsSingleton::RestoreHealth(int amount) {
-    const int intended = std::min(currentHealth + amount, maxHealth);
     Log::Debug("[VAMPIRISM] Trying to restore " + std::to_string(amount) + " HP (Before: " +
-               std::to_string(currentHealth) + ", Intended: " + std::to_string(intended) +
+               std::to_string(currentHealth) + ", Intended: " + std::to_string(std::min(currentHealth + amount, maxHealth)) +
                ", Max: " + std::to_string(maxHealth) + ")");
-    SetCurrentHealth(intended);
+    Heal(amount);
 }
 
 void PlayerStatsSingleton::RestoreFullHealthOnLevelStart() {
@@ -160,6 +140,16 @@ void PlayerStatsSingleton::IncreaseCollectRadiusLevel(int increment) {
     OnCollectRadiusLevelChanged.Invoke(collectRadiusLevel);
 }
 
+void PlayerStatsSingleton::IncreaseDamageMultiplier(float increment) {
+    damageBonus += increment;
+    RecomputeDamageMultiplier();
+}
+
+void PlayerStatsSingleton::MultiplyDamageFactor(float factor) {
+    damageFactor *= factor;
+    RecomputeDamageMultiplier();
+}
+
 std::pair<int, int> PlayerStatsSingleton::GetDamageValues() const {
     // The products stay in single precision: 5 x 1.3f is exactly 6.5f, which rounds to 6.
     const float low = 5.0f * damageMultiplier;
@@ -184,24 +174,24 @@ void SetActive(Skill* skill, bool active) {
 }
 }  // namespace
 
-bool PlayerStatsSingleton::IsDoubleShotSkillActive() const { return Active(doubleShotSkill); }
-bool PlayerStatsSingleton::IsQuadroShotSkillActive() const { return Active(quadroShotSkill); }
-bool PlayerStatsSingleton::IsRicochetSkillActive() const { return Active(ricochetSkill); }
-bool PlayerStatsSingleton::IsHoneyShotSkillActive() const { return Active(honeyShotSkill); }
+bool PlayerStatsSingleton::IsDoubleShotSkillActive() const { return Active(doubleShotSkill()); }
+bool PlayerStatsSingleton::IsQuadroShotSkillActive() const { return Active(quadroShotSkill()); }
+bool PlayerStatsSingleton::IsRicochetSkillActive() const { return Active(ricochetSkill()); }
+bool PlayerStatsSingleton::IsHoneyShotSkillActive() const { return Active(honeyShotSkill()); }
 
-void PlayerStatsSingleton::ApplyHoneyShotSkill() { SetActive(honeyShotSkill, true); }
-void PlayerStatsSingleton::RemoveHoneyShotSkill() { SetActive(honeyShotSkill, false); }
+void PlayerStatsSingleton::ApplyHoneyShotSkill() { SetActive(honeyShotSkill(), true); }
+void PlayerStatsSingleton::RemoveHoneyShotSkill() { SetActive(honeyShotSkill(), false); }
 
 void PlayerStatsSingleton::ApplyHoneyTurretSkill() {
-    SetActive(honeyTurretSkill, true);
-    SetActive(honeyPotSkill, false);
+    SetActive(honeyTurretSkill(), true);
+    SetActive(honeyPotSkill(), false);
 }
 
-void PlayerStatsSingleton::RemoveHoneyTurretSkill() { SetActive(honeyTurretSkill, false); }
+void PlayerStatsSingleton::RemoveHoneyTurretSkill() { SetActive(honeyTurretSkill(), false); }
 
 void PlayerStatsSingleton::ApplyHoneyFlowSkill() {
-    SetActive(honeyFlowSkill, true);
-    SetActive(honeyPotSkill, false);
+    SetActive(honeyFlowSkill(), true);
+    SetActive(honeyPotSkill(), false);
     OnHoneyPotSummonChanged.Invoke();
 }
 
@@ -212,135 +202,53 @@ void PlayerStatsSingleton::RemoveHoneyFlowSkill() {
 
 // ------------------------------------------------------------------ registry and counters
 
-template <typename T>
-T* PlayerStatsSingleton::AddSkill(T*& field) {
-    auto skill = std::make_unique<T>();
-    skill->BindStore(this);
-    field = skill.get();
-    skills.push_back(std::move(skill));
-    return field;
-}
+#define SWARMBOUND_SKILL_ACCESSOR(Id, accessor, Kind) \
+    Id##Skill* PlayerStatsSingleton::accessor() const { return GetSkill<Id##Skill>(); }
+SWARMBOUND_SKILL_TABLE(SWARMBOUND_SKILL_ACCESSOR)
+#undef SWARMBOUND_SKILL_ACCESSOR
 
 void PlayerStatsSingleton::InitializeSkills() {
-    skills.clear();
-    skills.reserve(kSkillCount);
-    AddSkill(maxHealthSkill);
-    AddSkill(hPBoostSkill);
-    AddSkill(dodgeSkill);
-    AddSkill(vampirismSkill);
-    AddSkill(collectRadiusSkill);
-    AddSkill(glutonSkill);
-    AddSkill(runSpeedSkill);
-    AddSkill(accelerateSkill);
-    AddSkill(dashSkill);
-    AddSkill(hyperDashSkill);
-    AddSkill(damageSkill);
-    AddSkill(criticalDamageSkill);
-    AddSkill(attackSpeedSkill);
-    AddSkill(aoeAttackSkill);
-    AddSkill(doubleShotSkill);
-    AddSkill(quadroShotSkill);
-    AddSkill(ricochetSkill);
-    AddSkill(puppySummonSkill);
-    AddSkill(teenDogSkill);
-    AddSkill(dogSummonSkill);
-    AddSkill(geminiSkill);
-    AddSkill(shieldSkill);
-    AddSkill(mintShieldSkill);
-    AddSkill(fireShieldSkill);
-    AddSkill(sunShieldSkill);
-    AddSkill(lactoseIntoleranceSkill);
-    AddSkill(garlicStenchSkill);
-    AddSkill(chiliCreatureSkill);
-    AddSkill(twisterSkill);
-    AddSkill(honeyShotSkill);
-    AddSkill(honeyPotSkill);
-    AddSkill(honeyFlowSkill);
-    AddSkill(honeyTurretSkill);
-    AddSkill(mintWaveSkill);
-    AddSkill(mintSkill);
-    AddSkill(shadowCloneSkill);
-    AddSkill(shadowCloneXSkill);
-    AddSkill(birdSummonSkill);
-    AddSkill(birdMineSkill);
-    AddSkill(birdScreamSkill);
-    AddSkill(birdCoupleSkill);
+#define SWARMBOUND_SKILL_CREATE(Id, accessor, Kind) registry_[SkillIndex(SkillId::Id)] = std::make_unique<Id##Skill>();
+    SWARMBOUND_SKILL_TABLE(SWARMBOUND_SKILL_CREATE)
+#undef SWARMBOUND_SKILL_CREATE
+    for (const auto& skill : registry_) skill->BindStore(this);
+    // Fresh objects are not taken yet.
+    skillFlags = {};
+}
+
+void PlayerStatsSingleton::ClearRegistry() {
+    for (auto& skill : registry_) skill.reset();
+}
+
+RunState PlayerStatsSingleton::ResetRunValues(bool keepBonuses) const {
+    RunState run;
+    run.characterLevel = 1;
+    run.currentWave = currentWave;
+    run.runSpeedIncrement = runSpeedIncrement;
+    run.collectRadiusIncrement = collectRadiusIncrement;
+    run.collectSpeedIncrement = collectSpeedIncrement;
+    if (keepBonuses) {
+        run.maxHealth = maxHealth;
+        run.dodge = dodge;
+        run.canDash = canDash;
+        run.dashSpeed = dashSpeed;
+        run.dashCooldown = dashCooldown;
+        run.accelerateTime = accelerateTime;
+    }
+    return run;
 }
 
 void PlayerStatsSingleton::ResetStats() {
-    skillPoints = 0;
-    accelerateSpeedIncrement = 0;
-    accelerateSkillActive = false;
-    healthRegenPerSecond = 0;
-    runSpeed = 5;
-    experienceProgress = 0;
-    currentHealth = 100;
-    collectRadiusLevel = 2;
-    characterLevel = 1;
-    dashLevel = 0;
-    damageMultiplier = 1;
-    isAttackSpeedApplied = false;
-    criticalDamageMultiplier = 2;
-    criticalHitChance = 3;
-    attackSpeedMultiplier = 1;
-    bulletSpeedMultiplier = 1;
-    isCriticalDamageSkillActive = false;
-    isDamageSkillActive = false;
-    enemiesDestroyed = 0;
-    if (glutonSkill && glutonSkill->IsActive()) InvokeGlutonSkillChanged();
-    maxHealthSkill = nullptr;
-    hPBoostSkill = nullptr;
-    dodgeSkill = nullptr;
-    vampirismSkill = nullptr;
-    collectRadiusSkill = nullptr;
-    glutonSkill = nullptr;
-    runSpeedSkill = nullptr;
-    accelerateSkill = nullptr;
-    dashSkill = nullptr;
-    hyperDashSkill = nullptr;
-    damageSkill = nullptr;
-    criticalDamageSkill = nullptr;
-    attackSpeedSkill = nullptr;
-    aoeAttackSkill = nullptr;
-    doubleShotSkill = nullptr;
-    quadroShotSkill = nullptr;
-    ricochetSkill = nullptr;
-    puppySummonSkill = nullptr;
-    teenDogSkill = nullptr;
-    dogSummonSkill = nullptr;
-    geminiSkill = nullptr;
-    shieldSkill = nullptr;
-    mintShieldSkill = nullptr;
-    fireShieldSkill = nullptr;
-    sunShieldSkill = nullptr;
-    lactoseIntoleranceSkill = nullptr;
-    garlicStenchSkill = nullptr;
-    chiliCreatureSkill = nullptr;
-    twisterSkill = nullptr;
-    honeyShotSkill = nullptr;
-    honeyPotSkill = nullptr;
-    honeyFlowSkill = nullptr;
-    honeyTurretSkill = nullptr;
-    mintWaveSkill = nullptr;
-    mintSkill = nullptr;
-    shadowCloneSkill = nullptr;
-    shadowCloneXSkill = nullptr;
-    birdSummonSkill = nullptr;
-    birdMineSkill = nullptr;
-    birdScreamSkill = nullptr;
-    birdCoupleSkill = nullptr;
-    skills.clear();
+    // The Gluton listeners hear it while the skill still reads as active.
+    if (Skill* gluton = glutonSkill(); gluton && gluton->IsActive()) InvokeGlutonSkillChanged();
+    static_cast<RunState&>(*this) = ResetRunValues(/*keepBonuses=*/true);
+    ClearRegistry();
 }
 
 void PlayerStatsSingleton::ResetToBaseCharacter() {
     ResetStats();
     InitializeSkills();
-    maxHealth = 100;
-    dodge = 0;
-    canDash = true;
-    dashSpeed = 0;
-    dashCooldown = 0;
-    accelerateTime = 0;
+    static_cast<RunState&>(*this) = ResetRunValues(/*keepBonuses=*/false);
 }
 
 void PlayerStatsSingleton::UpgradeSkill(Skill* skill) {
@@ -360,14 +268,15 @@ void PlayerStatsSingleton::RestoreCharacterLevel(int level) {
 
 void PlayerStatsSingleton::SaveSnapshotBeforeLevel() {
     if (snapshotTaken) return;
-    levelStartSnapshot.emplace(*this);
+    levelStartSnapshot = Run();
+    LogSnapshotTaken(*levelStartSnapshot);
     snapshotTaken = true;
 }
 
 void PlayerStatsSingleton::RestoreSnapshotBeforeLevel() {
     if (!levelStartSnapshot) return;
-    const PlayerSnapshot snapshot = *levelStartSnapshot;  // the restore may run any skill's reset
-    snapshot.Restore(*this);
+    const RunState snapshot = *levelStartSnapshot;  // the restore may run any skill's reset
+    RestoreSnapshot(*this, snapshot);
 }
 
 void PlayerStatsSingleton::ClearSnapshotBeforeLevel() {
@@ -375,34 +284,47 @@ void PlayerStatsSingleton::ClearSnapshotBeforeLevel() {
     snapshotTaken = false;
 }
 
+// ------------------------------------------------------------------ the run as a value
+
+void PlayerStatsSingleton::ApplyRun(const RunState& run) {
+    if (GetAllSkills().empty()) InitializeSkills();
+    for (const auto& skill : registry_) {
+        const bool wanted = run.Flags(skill->Id()).upgraded;
+        if (!wanted && skill->IsUpgraded()) {
+            skill->Reset();
+        } else if (wanted && !skill->IsUpgraded()) {
+            skill->Reapply();  // paid for when the run took it
+        }
+    }
+    const RunState reached = Run();
+    static_cast<RunState&>(*this) = run;
+
+    // The values the skills' own operations could not reach (an order-dependent product, a
+    // reset that does not undo its upgrade) are now exact: tell everyone who shows them.
+    InvokeMaxHealthChanged();
+    InvokeHealthChanged();
+    InvokeHealthRegenChanged();
+    InvokeDodgeChanged();
+    OnRunSpeedChanged.Invoke();
+    OnCollectRadiusLevelChanged.Invoke(collectRadiusLevel);
+    OnAttackSpeedChanged.Invoke();
+    NotifyDashChanged();
+    for (const auto& skill : registry_)
+        if (reached.Flags(skill->Id()) != run.Flags(skill->Id())) skill->NotifyChanged();
+}
+
 // ------------------------------------------------------------------ quick sessions
 
 void PlayerStatsSingleton::StartQuickSession() {
     if (isInTemporarySession) return;
-    storyStateBackup.emplace(*this);
-
-    auto run = std::make_unique<StoryRun>(StoryRun{
-        skillPoints, maxHealth, healthRegenPerSecond, runSpeed, runSpeedIncrement, collectRadiusLevel,
-        collectRadiusIncrement, damageMultiplier, criticalDamageMultiplier, criticalHitChance,
-        attackSpeedMultiplier, bulletSpeedMultiplier, accelerateSpeedIncrement, accelerateTime, currentWave,
-        enemiesDestroyed, characterLevel, dashLevel, canDash, dashSpeed, dashCooldown, experienceProgress,
-        currentHealth, dodge, accelerateSkillActive, isDamageSkillActive, isCriticalDamageSkillActive,
-        isAttackSpeedApplied, {}, false, 0, 0, 0});
-    for (size_t i = 0; i < skills.size() && i < kSkillCount; ++i)
-        run->skillFlags[i] = {skills[i]->IsUpgraded(), skills[i]->IsActive()};
-    if (const GameManager* manager = GameManager::Instance()) {
-        run->hadCrystalManager = true;
-        run->crystalCount = manager->GetCrystalCount();
-        run->maxCrystalCount = manager->GetMaxCrystalCount();
-        run->managerLevel = manager->GetCurrentLevel();
-    }
-    storyRunExact_ = std::move(run);
+    storyStateBackup = Run();
+    storyCrystals_.reset();
+    if (const GameManager* manager = GameManager::Instance())
+        storyCrystals_ = CrystalCounters{manager->GetCrystalCount(), manager->GetMaxCrystalCount(), manager->GetCurrentLevel()};
 
     // A fresh character: the run reset alone would keep the story's health and dodge bonuses.
     ResetToBaseCharacter();
-    characterLevel = 1;
-    experienceProgress = 0;
-    SetCurrentHealth(maxHealth);
+    SetFreshRunValues();
     isInTemporarySession = true;
     SyncCrystalManager();
     Log::Info("[QUICK] Temporary session started (clean build).");
@@ -414,11 +336,7 @@ void PlayerStatsSingleton::RestartQuickSession() {
         return;
     }
     ResetToBaseCharacter();
-    isAttackSpeedApplied = false;
-    isDamageSkillActive = false;
-    characterLevel = 1;
-    experienceProgress = 0;
-    SetCurrentHealth(maxHealth);
+    SetFreshRunValues();
     SyncCrystalManager();
 }
 
@@ -443,64 +361,19 @@ void PlayerStatsSingleton::OnApplicationQuit() {
 }
 
 void PlayerStatsSingleton::RestoreStoryRun() {
-    // The save-file apply puts the story's skills back (their components hear the events);
-    // the exact copy then settles every value the file does not hold, such as a damage
-    // multiplier that depends on the order the skills were taken in.
-    const SaveData backup = std::move(*storyStateBackup);
+    const RunState story = std::move(*storyStateBackup);
     storyStateBackup.reset();
-    backup.ApplyTo(*this);
-
-    std::unique_ptr<StoryRun> run = std::move(storyRunExact_);
-    if (!run) return;
-    skillPoints = run->skillPoints;
-    maxHealth = run->maxHealth;
-    healthRegenPerSecond = run->healthRegenPerSecond;
-    runSpeed = run->runSpeed;
-    runSpeedIncrement = run->runSpeedIncrement;
-    collectRadiusLevel = run->collectRadiusLevel;
-    collectRadiusIncrement = run->collectRadiusIncrement;
-    damageMultiplier = run->damageMultiplier;
-    criticalDamageMultiplier = run->criticalDamageMultiplier;
-    criticalHitChance = run->criticalHitChance;
-    attackSpeedMultiplier = run->attackSpeedMultiplier;
-    bulletSpeedMultiplier = run->bulletSpeedMultiplier;
-    accelerateSpeedIncrement = run->accelerateSpeedIncrement;
-    accelerateTime = run->accelerateTime;
-    currentWave = run->currentWave;
-    enemiesDestroyed = run->enemiesDestroyed;
-    characterLevel = run->characterLevel;
-    dashLevel = run->dashLevel;
-    canDash = run->canDash;
-    dashSpeed = run->dashSpeed;
-    dashCooldown = run->dashCooldown;
-    experienceProgress = run->experienceProgress;
-    currentHealth = run->currentHealth;
-    dodge = run->dodge;
-    accelerateSkillActive = run->accelerateSkillActive;
-    isDamageSkillActive = run->isDamageSkillActive;
-    isCriticalDamageSkillActive = run->isCriticalDamageSkillActive;
-    isAttackSpeedApplied = run->isAttackSpeedApplied;
-    for (size_t i = 0; i < skills.size() && i < kSkillCount; ++i) {
-        skills[i]->SetIsUpgraded(run->skillFlags[i].upgraded);
-        skills[i]->SetIsActive(run->skillFlags[i].active);
-    }
+    ApplyRun(story);
     if (GameManager* manager = GameManager::Instance()) {
-        if (run->hadCrystalManager) {
-            manager->SetCounters(run->crystalCount, run->maxCrystalCount, run->managerLevel);
+        if (storyCrystals_) {
+            manager->SetCounters(storyCrystals_->crystalCount, storyCrystals_->maxCrystalCount, storyCrystals_->level);
         } else {
             manager->SetCounters(static_cast<int>(experienceProgress), 4 * characterLevel, characterLevel);
         }
         manager->UpdateLevelText();
         manager->UpdateCrystalSlider();
     }
-    // The listeners of the stats see the story's values once more.
-    InvokeMaxHealthChanged();
-    InvokeHealthChanged();
-    InvokeHealthRegenChanged();
-    InvokeDodgeChanged();
-    OnRunSpeedChanged.Invoke();
-    OnCollectRadiusLevelChanged.Invoke(collectRadiusLevel);
-    NotifyDashChanged();
+    storyCrystals_.reset();
 }
 
 }  // namespace game

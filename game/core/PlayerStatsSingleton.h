@@ -1,7 +1,8 @@
 #pragma once
-// The stats store: the one record of the hero's run. Base stats and the multipliers that
-// skills raise, the character level with its experience and skill points, current and
-// maximum health, and one object of every level-up skill (the registry, in catalogue order).
+// The stats store: the one record of the hero's run. The run itself is a RunState value (base
+// stats and the multipliers that skills raise, the level with its experience and points,
+// health, the skill flags); the store adds the change events and one object of every
+// level-up skill (the registry, indexed by SkillId).
 //
 // One store exists, it survives scene loads and is reached through Instance(). It decides at
 // creation between a fresh run, a pending reset ("ShouldResetStats") and a loaded save, and
@@ -11,63 +12,22 @@
 // Change events are raised synchronously inside the operation that changed the value; a
 // subscriber keeps its token or engine::Connection and lets go of it when disabled or
 // destroyed.
+#include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "game/levels/PlayerSnapshot.h"
-#include "game/levels/SaveData.h"
+#include "game/core/RunState.h"
 #include "game/skills/SkillId.h"
 
 namespace game {
 
 class Skill;
-class MaxHealthSkill;
-class HPBoostSkill;
-class DodgeSkill;
-class VampirismSkill;
-class CollectRadiusSkill;
-class GlutonSkill;
-class RunSpeedSkill;
-class AccelerateSkill;
-class DashSkill;
-class HyperDashSkill;
-class DamageSkill;
-class CriticalDamageSkill;
-class AttackSpeedSkill;
-class AoeAttackSkill;
-class DoubleShotSkill;
-class QuadroShotSkill;
-class RicochetSkill;
-class PuppySummonSkill;
-class TeenDogSkill;
-class DogSummonSkill;
-class GeminiSkill;
-class ShieldSkill;
-class MintShieldSkill;
-class FireShieldSkill;
-class SunShieldSkill;
-class LactoseIntoleranceSkill;
-class GarlicStenchSkill;
-class ChiliCreatureSkill;
-class TwisterSkill;
-class HoneyShotSkill;
-class HoneyPotSkill;
-class HoneyFlowSkill;
-class HoneyTurretSkill;
-class MintWaveSkill;
-class MintSkill;
-class ShadowCloneSkill;
-class ShadowCloneXSkill;
-class BirdSummonSkill;
-class BirdMineSkill;
-class BirdScreamSkill;
-class BirdCoupleSkill;
 
-class PlayerStatsSingleton : public engine::Component {
+class PlayerStatsSingleton : public engine::Component, public RunState {
 public:
     PlayerStatsSingleton();
     ~PlayerStatsSingleton() override;
@@ -81,7 +41,9 @@ public:
     int CurrentHealth() const { return currentHealth; }
     // Clamps to 0 ... maxHealth and raises OnHealthChanged, also when nothing changed.
     void SetCurrentHealth(int value);
-    // Heals up to maxHealth (the weapons' vampirism).
+    // Adds to the health the hero has, up to maxHealth: every heal goes through here.
+    void Heal(int amount);
+    // The weapons' vampirism: logs the attempt, then heals.
     void RestoreHealth(int amount);
     void RestoreFullHealthOnLevelStart();
     void InvokeHealthChanged() { OnHealthChanged.Invoke(); }
@@ -107,7 +69,10 @@ public:
     // ---- Collection, damage and firing
     // The increment may be negative (a collection skill taken back).
     void IncreaseCollectRadiusLevel(int increment);
-    void IncreaseDamageMultiplier(float increment) { damageMultiplier += increment; }
+    // A flat share added to the damage multiplier (negative to take it back).
+    void IncreaseDamageMultiplier(float increment);
+    // A factor the shot skills put on the base damage.
+    void MultiplyDamageFactor(float factor);
     // (minimum, maximum) of a hero bullet's damage: 5x and 7x the multiplier, each product
     // in single precision rounded half to even.
     std::pair<int, int> GetDamageValues() const;
@@ -160,24 +125,36 @@ public:
 
     // ---- Registry and run counters
     void InitializeSkills();
-    // The run reset: points, level 1, health 100, base speeds and multipliers, collect radius
-    // level 2, no kills, and an empty registry. It leaves maxHealth, dodge, canDash and the
-    // dash and acceleration-time values, so bonuses of skills taken before it stay there;
-    // callers follow it with InitializeSkills().
+    // The run reset: the fresh run's values at level 1 (points, health 100, base speeds and
+    // multipliers, the fresh collect-radius level, no kills, no skill taken) and an empty
+    // registry. It leaves maxHealth, dodge, canDash, the dash and acceleration-time values and
+    // the wave, so bonuses of skills taken before it stay there; callers follow it with
+    // InitializeSkills().
     void ResetStats();
-    // The registry. InitializeSkills and the run reset replace it and free the old skill
-    // objects (a quick session's start and end, a load), so read it again afterwards rather
-    // than keeping pointers into it.
-    const std::vector<std::unique_ptr<Skill>>& GetAllSkills() const { return skills; }
-    // The first registry entry of class T (or derived from it), or null.
+    // The registry, in catalogue order; empty after the run reset until InitializeSkills.
+    // InitializeSkills and the run reset replace the skill objects (a quick session's start,
+    // a load), so read it again afterwards rather than keeping pointers into it.
+    using Registry = std::span<const std::unique_ptr<Skill>>;
+    Registry GetAllSkills() const { return registry_[0] ? Registry(registry_) : Registry(); }
+    // The registry's object of skill class T, or null while the registry is empty. For a base
+    // class (EventSkill, Skill) the first entry of that class.
     template <typename T>
     T* GetSkill() const {
-        for (const auto& s : skills)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+        if constexpr (requires { SkillIdOf<T>::value; }) {
+            return static_cast<T*>(registry_[SkillIndex(SkillIdOf<T>::value)].get());
+        } else {
+            for (const auto& s : registry_)
+                if (auto* t = dynamic_cast<T*>(s.get())) return t;
+            return nullptr;
+        }
     }
     // The registry entry of a skill, or null while the registry is empty.
-    Skill* SkillById(SkillId id) const { return skills.size() == kSkillCount ? skills[SkillIndex(id)].get() : nullptr; }
+    Skill* SkillById(SkillId id) const { return registry_[SkillIndex(id)].get(); }
+    // The named skill references: maxHealthSkill(), hPBoostSkill(), ... (null while the
+    // registry is empty).
+#define SWARMBOUND_SKILL_ACCESSOR(Id, accessor, Kind) Id##Skill* accessor() const;
+    SWARMBOUND_SKILL_TABLE(SWARMBOUND_SKILL_ACCESSOR)
+#undef SWARMBOUND_SKILL_ACCESSOR
     void UpgradeSkill(Skill* skill);
     void IncreaseEnemyCount() { ++enemiesDestroyed; }
     void SetCurrentWave(int wave) { currentWave = wave; }
@@ -185,6 +162,14 @@ public:
     // Used by the snapshot restore: sets the level (at least 1) and the crystal manager's
     // counters, with a threshold of 3 x level.
     void RestoreCharacterLevel(int level);
+
+    // ---- The run as a value
+    const RunState& Run() const { return *this; }
+    // Makes the store hold `run` and tells the world: skills `run` has not taken are taken
+    // back and missing ones are put back (without spending points), so their components,
+    // summons and managers follow; then every value is copied, and the listeners of the
+    // stats and of every skill whose flags changed hear the result.
+    void ApplyRun(const RunState& run);
 
     // ---- Level-start snapshot
     void SaveSnapshotBeforeLevel();
@@ -203,76 +188,11 @@ public:
     // maximum health, dodge and the dash and acceleration values back at their initial values.
     void ResetToBaseCharacter();
 
-    // ---- Fields (declaration order of the record; see the run reset for reset values)
+    // ---- Fields beside the run (the run's own fields are RunState's)
     bool isInTemporarySession = false;
-    std::optional<SaveData> storyStateBackup;
-    std::vector<std::unique_ptr<Skill>> skills;  // the registry, owned
-    int skillPoints = 0;
-    int maxHealth = 100;
-    float healthRegenPerSecond = 0;  // health per second
-    float runSpeed = 5;               // world units per second
-    float runSpeedIncrement = 1;
-    int collectRadiusLevel = 1;  // the run reset writes 2
-    float collectRadiusIncrement = 1;  // crystal attraction radius gained per collect-radius level
-    float collectSpeedIncrement = 5;   // crystal flight speed gained per level, world units per second
-    float damageMultiplier = 1;
-    float criticalDamageMultiplier = 2;
-    int criticalHitChance = 3;  // one in N
-    float attackSpeedMultiplier = 1;  // shots per second
-    float bulletSpeedMultiplier = 1;
-    float accelerateSpeedIncrement = 0;  // world units per second
-    float accelerateTime = 0;            // seconds to reach the extra speed
-    int currentWave = 0;                 // build index of the level being played
-    int enemiesDestroyed = 0;            // never saved
-    int characterLevel = 0;
-    int dashLevel = 0;  // 0 = no dash
-    bool canDash = true;
-    float dashSpeed = 0;     // world units per second
-    float dashCooldown = 0;  // seconds
-    MaxHealthSkill* maxHealthSkill = nullptr;
-    HPBoostSkill* hPBoostSkill = nullptr;
-    DodgeSkill* dodgeSkill = nullptr;
-    VampirismSkill* vampirismSkill = nullptr;
-    CollectRadiusSkill* collectRadiusSkill = nullptr;
-    GlutonSkill* glutonSkill = nullptr;
-    RunSpeedSkill* runSpeedSkill = nullptr;
-    AccelerateSkill* accelerateSkill = nullptr;
-    DashSkill* dashSkill = nullptr;
-    HyperDashSkill* hyperDashSkill = nullptr;
-    DamageSkill* damageSkill = nullptr;
-    CriticalDamageSkill* criticalDamageSkill = nullptr;
-    AttackSpeedSkill* attackSpeedSkill = nullptr;
-    AoeAttackSkill* aoeAttackSkill = nullptr;
-    DoubleShotSkill* doubleShotSkill = nullptr;
-    QuadroShotSkill* quadroShotSkill = nullptr;
-    RicochetSkill* ricochetSkill = nullptr;
-    PuppySummonSkill* puppySummonSkill = nullptr;
-    TeenDogSkill* teenDogSkill = nullptr;
-    DogSummonSkill* dogSummonSkill = nullptr;
-    GeminiSkill* geminiSkill = nullptr;
-    ShieldSkill* shieldSkill = nullptr;
-    MintShieldSkill* mintShieldSkill = nullptr;
-    FireShieldSkill* fireShieldSkill = nullptr;
-    SunShieldSkill* sunShieldSkill = nullptr;
-    LactoseIntoleranceSkill* lactoseIntoleranceSkill = nullptr;
-    GarlicStenchSkill* garlicStenchSkill = nullptr;
-    ChiliCreatureSkill* chiliCreatureSkill = nullptr;
-    TwisterSkill* twisterSkill = nullptr;
-    HoneyShotSkill* honeyShotSkill = nullptr;
-    HoneyPotSkill* honeyPotSkill = nullptr;
-    HoneyFlowSkill* honeyFlowSkill = nullptr;
-    HoneyTurretSkill* honeyTurretSkill = nullptr;
-    MintWaveSkill* mintWaveSkill = nullptr;
-    MintSkill* mintSkill = nullptr;
-    ShadowCloneSkill* shadowCloneSkill = nullptr;
-    ShadowCloneXSkill* shadowCloneXSkill = nullptr;
-    BirdSummonSkill* birdSummonSkill = nullptr;
-    BirdMineSkill* birdMineSkill = nullptr;
-    BirdScreamSkill* birdScreamSkill = nullptr;
-    BirdCoupleSkill* birdCoupleSkill = nullptr;
+    std::optional<RunState> storyStateBackup;  // the story run while a quick session plays
     bool snapshotTaken = false;
-    std::optional<PlayerSnapshot> levelStartSnapshot;
-    float experienceProgress = 0;  // crystals toward the next level, mirrored from GameManager
+    std::optional<RunState> levelStartSnapshot;  // the run as the current level started
 
     engine::Event<> OnHealthChanged;
     engine::Event<> OnMaxHealthChanged;
@@ -308,24 +228,23 @@ public:
     engine::Event<> OnHyperDashChanged;
     engine::Event<> OnGlutonSkillChanged;
 
-    float dodge = 0;  // 0.2 per dodge skill
-    bool accelerateSkillActive = false;
-    bool isDamageSkillActive = false;
-    bool isAttackSpeedApplied = false;
-
 private:
-    // Every value of the run, skill flags included: what a quick session puts back.
-    struct StoryRun;
+    // The crystal manager's counters when a quick session started.
+    struct CrystalCounters {
+        int crystalCount, maxCrystalCount, level;
+    };
 
-    template <typename T>
-    T* AddSkill(T*& field);
     void SetFreshRunValues();
+    // The run reset's values: the fresh run, at level 1, keeping what `keepBonuses` says the
+    // run reset keeps (maximum health, dodge, the dash and acceleration-time values, the wave).
+    RunState ResetRunValues(bool keepBonuses) const;
+    void ClearRegistry();
+    void RecomputeDamageMultiplier() { damageMultiplier = damageFactor + damageBonus; }
     void RestoreStoryRun();
     void SyncCrystalManager();
 
-    int currentHealth = 100;  // only through SetCurrentHealth or the run reset
-    bool isCriticalDamageSkillActive = false;
-    std::unique_ptr<StoryRun> storyRunExact_;
+    std::array<std::unique_ptr<Skill>, kSkillCount> registry_;
+    std::optional<CrystalCounters> storyCrystals_;
 };
 
 }  // namespace game

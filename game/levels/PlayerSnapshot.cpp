@@ -1,63 +1,68 @@
 #include "game/levels/PlayerSnapshot.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/GameManager.h"
 #include "game/core/LogFormat.h"
 #include "game/core/PlayerStatsSingleton.h"
+#include "game/core/RunState.h"
 #include "game/skills/Skill.h"
 
 namespace game {
 
 using engine::Log;
 
-PlayerSnapshot::PlayerSnapshot(const PlayerStatsSingleton& player)
-    : health(player.CurrentHealth()),
-      maxHealth(player.maxHealth),
-      skillPoints(player.skillPoints),
-      characterLevel(player.characterLevel),
-      experienceProgress(player.experienceProgress) {
-    for (const auto& skill : player.GetAllSkills())
-        if (skill->IsUpgraded()) upgradedSkillIds.emplace_back(skill->ClassName());
-    if (upgradedSkillIds.empty()) {
-        Log::Warning("[SNAPSHOT SAVE] No skills taken yet; the snapshot holds HP " + std::to_string(health) + "/" +
-                     std::to_string(maxHealth) + ", LVL " + std::to_string(characterLevel));
-        return;
-    }
-    Log::Info("[SNAPSHOT SAVE] HP: " + std::to_string(health) + "/" + std::to_string(maxHealth) + ", SP: " +
-              std::to_string(skillPoints) + ", LVL: " + std::to_string(characterLevel) + ", EXP: " +
-              FormatFloat(experienceProgress) + ", Skills: " + JoinNames(upgradedSkillIds));
+namespace {
+
+std::vector<std::string> UpgradedSkillNames(const RunState& run) {
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < kSkillCount; ++i)
+        if (run.skillFlags[i].upgraded) names.emplace_back(kSkillClassNames[i]);
+    return names;
 }
 
-void PlayerSnapshot::Restore(PlayerStatsSingleton& player) const {
-    player.skillPoints = skillPoints;
-    player.experienceProgress = experienceProgress;
-    player.RestoreCharacterLevel(characterLevel);
+}  // namespace
 
-    const int h = std::clamp(health, 0, std::max(0, player.maxHealth));
-    if (h != health) {
-        Log::Warning("[SNAPSHOT] Saved HP (" + std::to_string(health) + ") превышал текущий maxHealth (" +
-                     std::to_string(player.maxHealth) + ") — обрезано до " + std::to_string(h));
+void LogSnapshotTaken(const RunState& snapshot) {
+    const std::vector<std::string> names = UpgradedSkillNames(snapshot);
+    if (names.empty()) {
+        Log::Warning("[SNAPSHOT SAVE] No skills taken yet; the snapshot holds HP " + std::to_string(snapshot.currentHealth) +
+                     "/" + std::to_string(snapshot.maxHealth) + ", LVL " + std::to_string(snapshot.characterLevel));
+        return;
     }
-    player.SetCurrentHealth(h);
-    Log::Info("[SNAPSHOT RESTORE] Restoring HP: " + std::to_string(h) + "/" + std::to_string(player.maxHealth) +
-              ", SP: " + std::to_string(skillPoints) + ", LVL: " + std::to_string(player.characterLevel));
+    Log::Info("[SNAPSHOT SAVE] HP: " + std::to_string(snapshot.currentHealth) + "/" + std::to_string(snapshot.maxHealth) +
+              ", SP: " + std::to_string(snapshot.skillPoints) + ", LVL: " + std::to_string(snapshot.characterLevel) +
+              ", EXP: " + FormatFloat(snapshot.experienceProgress) + ", Skills: " + JoinNames(names));
+}
 
+void RestoreSnapshot(PlayerStatsSingleton& player, const RunState& snapshot) {
+    RunState run = snapshot;
+    // The level being played stays the one being played (the snapshot may predate the wave
+    // being written at level start).
+    run.currentWave = player.currentWave;
+    const int h = std::clamp(run.currentHealth, 0, std::max(0, run.maxHealth));
+    if (h != run.currentHealth) {
+        Log::Warning("[SNAPSHOT] Saved HP (" + std::to_string(run.currentHealth) + ") превышал текущий maxHealth (" +
+                     std::to_string(run.maxHealth) + ") — обрезано до " + std::to_string(h));
+        run.currentHealth = h;
+    }
+    Log::Info("[SNAPSHOT RESTORE] Restoring HP: " + std::to_string(h) + "/" + std::to_string(player.maxHealth) +
+              ", SP: " + std::to_string(run.skillPoints) + ", LVL: " + std::to_string(std::max(1, run.characterLevel)));
     for (const auto& skill : player.GetAllSkills()) {
-        const bool named =
-            std::find(upgradedSkillIds.begin(), upgradedSkillIds.end(), skill->ClassName()) != upgradedSkillIds.end();
-        if (named && !skill->IsUpgraded()) {
+        const bool wanted = run.Flags(skill->Id()).upgraded;
+        if (wanted && !skill->IsUpgraded()) {
             Log::Info("[SNAPSHOT RESTORE] Upgrading Skill: " + std::string(skill->ClassName()));
-            // Taken before the level started and paid for then: no points are spent again.
-            skill->Reapply();
-        } else if (!named && skill->IsUpgraded()) {
+        } else if (!wanted && skill->IsUpgraded()) {
             Log::Info("[SNAPSHOT RESTORE] DOWNGRADING Skill: " + std::string(skill->ClassName()));
-            skill->Reset();
         }
     }
 
+    player.ApplyRun(run);
+    player.RestoreCharacterLevel(run.characterLevel);
     if (GameManager* manager = GameManager::Instance()) manager->Object().SendMessage("UpdateCrystalSlider");
 }
 

@@ -1,29 +1,18 @@
 #pragma once
-// The run as it was when the current story level started, kept in memory so that the death
-// screen's retry can put it back.
-#include <string>
-#include <vector>
-
+// The level-start snapshot: a copy of the run (RunState) taken when a story level starts, so
+// that the death screen's retry and the pause menu's exit can put the run back exactly as it
+// was then. The store holds it; these two operations write its log lines and restore it.
 namespace game {
 
 class PlayerStatsSingleton;
+struct RunState;
 
-class PlayerSnapshot {
-public:
-    PlayerSnapshot() = default;
-    // Copies the store (logs "[SNAPSHOT SAVE] ...", or a warning when no skill is taken).
-    explicit PlayerSnapshot(const PlayerStatsSingleton& player);
+// Logs "[SNAPSHOT SAVE] ..." (or a warning when no skill is taken yet).
+void LogSnapshotTaken(const RunState& snapshot);
 
-    // Puts points, experience, level and health back, then takes skills gained since the
-    // snapshot back and puts missing ones back (without spending points).
-    void Restore(PlayerStatsSingleton& player) const;
-
-    int health = 0;
-    int maxHealth = 0;  // for the log only; maximum health follows the skills
-    int skillPoints = 0;
-    int characterLevel = 0;
-    float experienceProgress = 0;
-    std::vector<std::string> upgradedSkillIds;  // class names, registry order
-};
+// Makes the store's run the snapshot: skills gained since are taken back and missing ones put
+// back (without spending points), then every value of the snapshot but the wave being played
+// is copied; the level is restored with the crystal manager's threshold at 3 x level.
+void RestoreSnapshot(PlayerStatsSingleton& player, const RunState& snapshot);
 
 }  // namespace game

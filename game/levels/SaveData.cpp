@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LogFormat.h"
 #include "game/core/PlayerStatsSingleton.h"
+#include "game/core/RunState.h"
 #include "game/skills/Skill.h"
 
 namespace game {
@@ -40,25 +41,25 @@ bool ReadFloat(const engine::OrderedJson& j, const char* key, float& out) {
     return true;
 }
 
-std::vector<std::string> UpgradedSkillNames(const PlayerStatsSingleton& player) {
+std::vector<std::string> UpgradedSkillNames(const RunState& run) {
     std::vector<std::string> names;
-    for (const auto& skill : player.GetAllSkills())
-        if (skill->IsUpgraded()) names.emplace_back(skill->ClassName());
+    for (std::size_t i = 0; i < kSkillCount; ++i)
+        if (run.skillFlags[i].upgraded) names.emplace_back(kSkillClassNames[i]);
     return names;
 }
 
 }  // namespace
 
-SaveData::SaveData(const PlayerStatsSingleton& player)
-    : characterLevel(player.characterLevel),
-      experienceProgress(player.experienceProgress),
-      skillPoints(player.skillPoints),
-      currentHealth(player.CurrentHealth()),
-      dashLevel(player.dashLevel),
-      dashSpeed(player.dashSpeed),
-      dashCooldown(player.dashCooldown),
-      healthRegenPerSecond(player.healthRegenPerSecond),
-      upgradedSkills(UpgradedSkillNames(player)) {
+SaveData::SaveData(const RunState& run)
+    : characterLevel(run.characterLevel),
+      experienceProgress(run.experienceProgress),
+      skillPoints(run.skillPoints),
+      currentHealth(run.currentHealth),
+      dashLevel(run.dashLevel),
+      dashSpeed(run.dashSpeed),
+      dashCooldown(run.dashCooldown),
+      healthRegenPerSecond(run.healthRegenPerSecond),
+      upgradedSkills(UpgradedSkillNames(run)) {
     engine::Log::Info("[SAVE DATA] HP " + std::to_string(currentHealth) + ", LVL " + std::to_string(characterLevel) +
                       ", EXP " + FormatFloat(experienceProgress) + ", " + "SP " + std::to_string(skillPoints) +
                       ", Skills: " + JoinNames(upgradedSkills));

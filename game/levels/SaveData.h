@@ -1,6 +1,8 @@
 #pragma once
-// The save file's record: the story run's character. Maximum health, dodge, speeds and the
-// multipliers are not kept; loading rebuilds them by putting the named skills back.
+// The save file's record: the part of the run (RunState) that the file keeps. Maximum health,
+// dodge, speeds and the multipliers are not kept; loading rebuilds them by putting the named
+// skills back, and since no stat depends on the order the skills were taken in, the rebuilt
+// run plays as the saved one did.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,12 +13,13 @@
 namespace game {
 
 class PlayerStatsSingleton;
+struct RunState;
 
 class SaveData {
 public:
     SaveData() = default;
-    // A record of the store as it stands (logs "[SAVE DATA] ...").
-    explicit SaveData(const PlayerStatsSingleton& player);
+    // A record of the run (logs "[SAVE DATA] ...").
+    explicit SaveData(const RunState& run);
 
     // Puts the record into the store: a fresh character, the named skills put back without
     // spending points, then the recorded values, health clamped to the rebuilt maximum.

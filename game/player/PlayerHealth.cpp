@@ -20,10 +20,7 @@
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/enemies/LevelControl.h"
 #include "game/player/CameraFollow.h"
-#include "game/skills/FireShieldSkill.h"
-#include "game/skills/MintShieldSkill.h"
-#include "game/skills/ShieldSkill.h"
-#include "game/skills/SunShieldSkill.h"
+#include "game/skills/AbilitySkill.h"
 
 namespace game {
 
@@ -61,19 +58,19 @@ constexpr Kind kFlashOrder[4] = {Kind::Fire, Kind::Mint, Kind::Sun, Kind::Regula
 const PlayerHealth::ShieldRow PlayerHealth::kShields[4] = {
     {Kind::Regular, "Shield took damage: ", ". Current Shield Health: ", &PlayerHealth::isShieldActive,
      &PlayerHealth::isShieldSkillActive, &PlayerHealth::shieldInstance, &PlayerHealth::shieldPrefab,
-     [](const PlayerStatsSingleton& s) -> const Skill* { return s.shieldSkill; }, 0, true, StatusKind::None,
+     [](const PlayerStatsSingleton& s) -> const Skill* { return s.shieldSkill(); }, 0, true, StatusKind::None,
      "[SHIELD] Regular -> no reactive effect", StatusKind::None},
     {Kind::Mint, "Mint Shield took damage: ", ". Current Mint Shield Health: ", &PlayerHealth::isMintShieldActive,
      &PlayerHealth::isMintShieldSkillActive, &PlayerHealth::mintShieldInstance, &PlayerHealth::mintShieldPrefab,
-     [](const PlayerStatsSingleton& s) -> const Skill* { return s.mintShieldSkill; }, Bit(Kind::Regular), false,
+     [](const PlayerStatsSingleton& s) -> const Skill* { return s.mintShieldSkill(); }, Bit(Kind::Regular), false,
      StatusKind::FullFreeze, "[SHIELD] Mint -> freeze enemy", StatusKind::FullFreeze},
     {Kind::Fire, "Fire Shield took damage: ", ". Current Fire Shield Health: ", &PlayerHealth::isFireShieldActive,
      &PlayerHealth::isFireShieldSkillActive, &PlayerHealth::fireShieldInstance, &PlayerHealth::fireShieldPrefab,
-     [](const PlayerStatsSingleton& s) -> const Skill* { return s.fireShieldSkill; }, Bit(Kind::Regular), false,
+     [](const PlayerStatsSingleton& s) -> const Skill* { return s.fireShieldSkill(); }, Bit(Kind::Regular), false,
      StatusKind::Burn, "[SHIELD] Fire -> burn enemy", StatusKind::Burn},
     {Kind::Sun, "Sun Shield took damage: ", ". Current Sun Shield Health: ", &PlayerHealth::isSunShieldActive,
      &PlayerHealth::isSunShieldSkillActive, &PlayerHealth::sunShieldInstance, &PlayerHealth::sunShieldPrefab,
-     [](const PlayerStatsSingleton& s) -> const Skill* { return s.sunShieldSkill; },
+     [](const PlayerStatsSingleton& s) -> const Skill* { return s.sunShieldSkill(); },
      Bit(Kind::Regular) | Bit(Kind::Mint) | Bit(Kind::Fire), false, StatusKind::FullFreeze,
      "[SHIELD] Sun -> temporary freeze (placeholder)", StatusKind::None},
 };
@@ -348,14 +345,11 @@ engine::Routine PlayerHealth::FlashShield() {
 engine::Routine PlayerHealth::RegenerationRoutine() {
     for (;;) {
         co_await engine::Wait(1);
-        const PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
-        if (!store) continue;
-        const float maximum = static_cast<float>(store->maxHealth);
-        if (barValue_ < maximum) {
-            // Whole points only: 2.7 per second heals 2. The store catches up at the next hit.
-            const float healed = barValue_ + static_cast<float>(static_cast<int>(store->healthRegenPerSecond));
-            SetBarValue(healed < maximum ? healed : maximum);
-        }
+        // The store's health is the hero's; the bar follows its change event.
+        PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
+        if (!store || store->CurrentHealth() >= store->maxHealth) continue;
+        // Whole points only: 2.7 per second heals 2.
+        if (const int amount = static_cast<int>(store->healthRegenPerSecond); amount > 0) store->Heal(amount);
     }
 }
 

@@ -4,8 +4,9 @@
 // after the last drop, regenerates, shrinks the hero while the dodge skill is held, flashes
 // on hits, and ends the hero's life by handing over to the level controller.
 //
-// The working health is the bar's value (a float, as sliders keep it); the stats store holds
-// the run's health, overwrites the bar when it changes, and is written back by health hits.
+// The hero's health is the stats store's: every heal (regeneration here, crystals, vampirism,
+// skills) adds to it there, and the bar (a float, as sliders keep it) follows its change
+// event. A health hit starts from the bar's value and writes the result to the store.
 // One per scene, reached through Instance(); a second copy destroys its own object.
 //
 // Damage intake (TakeDamage): invulnerable -> ignored (false); else the sun, mint, regular

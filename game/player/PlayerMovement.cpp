@@ -25,7 +25,7 @@
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/core/Damageable.h"
 #include "game/player/KestroJoystick.h"
-#include "game/skills/HyperDashSkill.h"
+#include "game/skills/AbilitySkill.h"
 
 namespace game {
 namespace {
@@ -278,7 +278,7 @@ engine::Routine PlayerMovement::DashRoutine() {
     isDashing = true;
     float cooldown = store->dashCooldown;
     float duration = kDashDuration;
-    const HyperDashSkill* hyper = store->hyperDashSkill;
+    const HyperDashSkill* hyper = store->hyperDashSkill();
     const bool isHyper = hyper && hyper->IsActive();
     if (isHyper) {
         cooldown = std::max(0.0f, cooldown - kHyperDashCooldownCut);

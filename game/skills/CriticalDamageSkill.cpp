@@ -12,7 +12,7 @@ void CriticalDamageSkill::ApplyEffect() {
     if (!s) return;
     MarkTaken();
     s->criticalHitChance = criticalHitChance;
-    s->damageMultiplier += damageBonus;
+    s->IncreaseDamageMultiplier(damageBonus);
     s->criticalDamageMultiplier = criticalDamageMultiplier;
     s->SetCriticalDamageSkillActive(true);
     engine::Log::Info("CriticalDamageSkill applied.");
@@ -27,7 +27,7 @@ void CriticalDamageSkill::Reset() {
     // A chance of 0 means no hit is critical any more.
     s->criticalDamageMultiplier = 1;
     s->criticalHitChance = 0;
-    s->damageMultiplier -= damageBonus;
+    s->IncreaseDamageMultiplier(-damageBonus);
     s->SetCriticalDamageSkillActive(false);
     engine::Log::Info("CriticalDamageSkill reset.");
 }

@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -14,7 +15,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/LogFormat.h"
 #include "game/core/PlayerStatsSingleton.h"
-#include "game/player/PlayerHealth.h"
 #include "game/skills/GlutonSkill.h"
 
 namespace game {
@@ -73,9 +73,8 @@ void Crystal::Collect() {
     collected_ = true;
     if (GameManager* manager = GameManager::Instance()) manager->CollectCrystal(crystalValue);
     PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance();
-    if (stats && stats->glutonSkill && stats->glutonSkill->IsActive()) {
-        if (PlayerHealth* health = PlayerHealth::Instance())
-            health->SetHealth(std::min(health->CurrentHealth() + 1, stats->maxHealth));
+    if (stats && stats->glutonSkill() && stats->glutonSkill()->IsActive()) {
+        stats->Heal(1);
         engine::Log::Info("Gluton skill active: Health restored by 1.");
     }
     engine::Destroy(&Object());

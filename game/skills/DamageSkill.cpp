@@ -23,7 +23,7 @@ void DamageSkill::Reset() {
     if (!s) return;
     if (!taken) return;
     s->isDamageSkillActive = false;
-    s->damageMultiplier -= damageIncrement;
+    s->IncreaseDamageMultiplier(-damageIncrement);
     engine::Log::Info("DamageSkill reset: damageMultiplier reverted.");
     engine::Log::Info("DamageSkill reset.");
 }

@@ -8,7 +8,7 @@ DoubleShotSkill::DoubleShotSkill() : EventSkill(SkillId::DoubleShot, UpgradeCost
 
 void DoubleShotSkill::ApplyEffect() {
     if (!StoreOrWarn()) return;
-    Store()->damageMultiplier *= damageFactor;
+    Store()->MultiplyDamageFactor(damageFactor);
     EventSkill::ApplyEffect();
 }
 

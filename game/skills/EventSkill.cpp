@@ -23,4 +23,8 @@ void EventSkill::Reset() {
     engine::Log::Info(std::string(ClassName()) + " reset.");
 }
 
+void EventSkill::NotifyChanged() {
+    if (PlayerStatsSingleton* store = Store()) (store->*raise_)();
+}
+
 }  // namespace game

@@ -10,6 +10,7 @@ class EventSkill : public Skill {
 public:
     void ApplyEffect() override;
     void Reset() override;
+    void NotifyChanged() override;
 
 protected:
     using RaiseEvent = void (PlayerStatsSingleton::*)();

@@ -29,4 +29,8 @@ std::string_view GlutonSkill::GetDescription() const { return "COLLECTION RADIUS
 
 std::string_view GlutonSkill::GetIcon() const { return "GlutonIcon"; }
 
+void GlutonSkill::NotifyChanged() {
+    if (PlayerStatsSingleton* s = Store()) s->InvokeGlutonSkillChanged();
+}
+
 }  // namespace game

@@ -11,6 +11,7 @@ public:
     GlutonSkill();
     void ApplyEffect() override;
     void Reset() override;
+    void NotifyChanged() override;
     std::string_view GetDescription() const override;
     std::string_view GetIcon() const override;
 

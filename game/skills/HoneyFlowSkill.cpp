@@ -27,4 +27,8 @@ std::string_view HoneyFlowSkill::GetDescription() const { return "ANTI-BUG HONEY
 
 std::string_view HoneyFlowSkill::GetIcon() const { return "HoneyFlowIcon"; }
 
+void HoneyFlowSkill::NotifyChanged() {
+    if (PlayerStatsSingleton* s = Store()) s->InvokeHoneyPotSummonChanged();
+}
+
 }  // namespace game

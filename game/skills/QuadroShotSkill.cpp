@@ -8,7 +8,7 @@ QuadroShotSkill::QuadroShotSkill() : EventSkill(SkillId::QuadroShot, UpgradeCost
 
 void QuadroShotSkill::ApplyEffect() {
     if (!StoreOrWarn()) return;
-    Store()->damageMultiplier *= damageFactor;
+    Store()->MultiplyDamageFactor(damageFactor);
     EventSkill::ApplyEffect();
 }
 

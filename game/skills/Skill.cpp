@@ -15,36 +15,54 @@ PlayerStatsSingleton* Skill::StoreOrWarn() const {
     return store;
 }
 
-void Skill::Reset() { isUpgraded_ = false; }
+bool Skill::IsUpgraded() const {
+    const PlayerStatsSingleton* store = Store();
+    return store && store->Flags(id_).upgraded;
+}
+
+void Skill::SetIsUpgraded(bool upgraded) {
+    if (PlayerStatsSingleton* store = Store()) store->Flags(id_).upgraded = upgraded;
+}
+
+bool Skill::IsActive() const {
+    const PlayerStatsSingleton* store = Store();
+    return store && store->Flags(id_).active;
+}
+
+void Skill::SetIsActive(bool active) {
+    if (PlayerStatsSingleton* store = Store()) store->Flags(id_).active = active;
+}
+
+void Skill::Reset() { SetIsUpgraded(false); }
 
 bool Skill::CanUpgrade() const {
     const PlayerStatsSingleton* store = Store();
-    return !isUpgraded_ && store && store->skillPoints >= cost_;
+    return !IsUpgraded() && store && store->skillPoints >= cost_;
 }
 
 void Skill::Upgrade() {
     if (upgradeCost_ == UpgradeCost::Free) {
-        if (!isUpgraded_) ApplyEffect();
+        if (!IsUpgraded()) ApplyEffect();
         return;
     }
     if (!CanUpgrade()) return;
     Store()->skillPoints -= cost_;
-    isUpgraded_ = true;
+    SetIsUpgraded(true);
     ApplyEffect();
 }
 
 void Skill::Reapply() {
-    if (!isUpgraded_) ApplyEffect();
+    if (!IsUpgraded()) ApplyEffect();
 }
 
 void Skill::MarkTaken() {
-    isUpgraded_ = true;
-    isActive_ = true;
+    SetIsUpgraded(true);
+    SetIsActive(true);
 }
 
 void Skill::ClearFlags() {
-    isUpgraded_ = false;
-    isActive_ = false;
+    SetIsUpgraded(false);
+    SetIsActive(false);
 }
 
 void Skill::LowerHealthToMaximum(PlayerStatsSingleton& store) {

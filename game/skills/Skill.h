@@ -4,7 +4,9 @@
 // lives in the components that read the skill's flags or listen to those events.
 //
 // The stats store owns one object of every skill class (its registry) and binds each to
-// itself; a skill that is not bound works on PlayerStatsSingleton::Instance().
+// itself; a skill that is not bound works on PlayerStatsSingleton::Instance(). The skill's
+// flags (taken, active) belong to the run, so they live in the store's RunState: copying the
+// run copies them. Without any store a skill reads as not taken and changes nothing.
 #include <string_view>
 
 #include "game/skills/SkillId.h"
@@ -23,10 +25,10 @@ public:
     Skill(const Skill&) = delete;
     Skill& operator=(const Skill&) = delete;
 
-    bool IsUpgraded() const { return isUpgraded_; }
-    void SetIsUpgraded(bool upgraded) { isUpgraded_ = upgraded; }
-    bool IsActive() const { return isActive_; }
-    void SetIsActive(bool active) { isActive_ = active; }
+    bool IsUpgraded() const;
+    void SetIsUpgraded(bool upgraded);
+    bool IsActive() const;
+    void SetIsActive(bool active);
     int Cost() const { return cost_; }
 
     SkillId Id() const { return id_; }
@@ -42,6 +44,9 @@ public:
     virtual void Reset();
     // Takes the skill at a level-up (see UpgradeCost).
     virtual void Upgrade();
+    // Its flags were set from a copy of the run: raise what taking or resetting it raises, so
+    // the components that follow it catch up. Nothing for skills read only through their flags.
+    virtual void NotifyChanged() {}
 
     // Not taken yet and the store holds at least Cost skill points.
     bool CanUpgrade() const;
@@ -71,8 +76,6 @@ private:
     SkillId id_;
     UpgradeCost upgradeCost_;
     int cost_ = 1;
-    bool isUpgraded_ = false;
-    bool isActive_ = false;
     PlayerStatsSingleton* store_ = nullptr;
 };
 

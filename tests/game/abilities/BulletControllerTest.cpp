@@ -2,7 +2,7 @@
 #include <set>
 
 #include "engine/core/Random.h"
-#include "game/skills/MintSkill.h"
+#include "game/skills/AbilitySkill.h"
 #include "game/skills/VampirismSkill.h"
 #include "tests/game/abilities/AbilitiesTestWorld.h"
 
@@ -73,7 +73,7 @@ TEST_F(BulletTest, CriticalHitsDoubleAboutOneRollInFour) {
 }
 
 TEST_F(BulletTest, VampirismHealsHalfTheHitRoundedToEvenAndAtLeastOne) {
-    Activate(store->vampirismSkill);
+    Activate(store->vampirismSkill());
     struct Case {
         int damage, heal;
     };
@@ -161,7 +161,7 @@ TEST_F(BulletTest, FadesAfterItsDistanceKeepingItsFlightAndIsGoneHalfASecondLate
 }
 
 TEST_F(BulletTest, MintFreezeStrikesAboutOneHitInFour) {
-    Activate(store->mintSkill);
+    Activate(store->mintSkill());
     int frozen = 0;
     const int shots = 80;
     for (int i = 0; i < shots; ++i) {

@@ -50,8 +50,8 @@ TEST_F(FireBallTest, SpreadsFollowTheShotSkillsQuadroFirst) {
     MakeEnemy({5, 0});
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "double " << c.twin << " quadro " << c.quadro);
-        store->doubleShotSkill->SetIsActive(c.twin);
-        store->quadroShotSkill->SetIsActive(c.quadro);
+        store->doubleShotSkill()->SetIsActive(c.twin);
+        store->quadroShotSkill()->SetIsActive(c.quadro);
         game::FireBall* gun = MakeGun();
         gun->Fire();
         const std::vector<float> angles = BulletAngles();

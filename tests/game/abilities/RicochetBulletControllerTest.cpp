@@ -1,4 +1,4 @@
-#include "game/skills/RicochetSkill.h"
+#include "game/skills/AbilitySkill.h"
 #include "tests/game/abilities/AbilitiesTestWorld.h"
 
 namespace abilities_test {
@@ -7,7 +7,7 @@ namespace {
 class RicochetTest : public AbilitiesWorld {};
 
 TEST_F(RicochetTest, AHitReleasesThreeInertRicochetsThatSpareTheEnemyTheyWereBornOn) {
-    Activate(store->ricochetSkill);
+    Activate(store->ricochetSkill());
     auto* enemy = MakeEnemy({2, 0});
     FireBullet({0, 0});
     ASSERT_TRUE(StepUntil([&] { return enemy->health < 1000; }, 120));

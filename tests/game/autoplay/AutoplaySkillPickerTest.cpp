@@ -43,11 +43,11 @@ TEST_F(AutoplaySkillPickerTest, ReadsTheCardsAndTakesTheOneItPrefersThroughTheMe
         manager->CollectCrystal(manager->GetMaxCrystalCount());
         ASSERT_TRUE(PanelOpen());
         ASSERT_TRUE(StepUntil([&] { return !PanelOpen(); }, 600));
-        EXPECT_TRUE(store->attackSpeedSkill->IsUpgraded());
-        EXPECT_FALSE(store->dodgeSkill->IsUpgraded());
-        EXPECT_FALSE(store->shieldSkill->IsUpgraded());
+        EXPECT_TRUE(store->attackSpeedSkill()->IsUpgraded());
+        EXPECT_FALSE(store->dodgeSkill()->IsUpgraded());
+        EXPECT_FALSE(store->shieldSkill()->IsUpgraded());
         EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-        store->attackSpeedSkill->SetIsUpgraded(false);
+        store->attackSpeedSkill()->SetIsUpgraded(false);
     }
 }
 

@@ -20,7 +20,7 @@ TEST_F(PlayerStats, FreshRunStartsAtLevelOneWithFullHealthAndASnapshot) {
     EXPECT_TRUE(s->Object().IsPersistent());
     EXPECT_EQ(s->characterLevel, 1);
     EXPECT_EQ(s->CurrentHealth(), 100);
-    EXPECT_EQ(s->collectRadiusLevel, 1);  // only the run reset writes 2
+    EXPECT_EQ(s->collectRadiusLevel, 1);  // the run reset writes the same
     EXPECT_EQ(s->GetAllSkills().size(), game::kSkillCount);
     EXPECT_TRUE(s->snapshotTaken);
     EXPECT_TRUE(log().Contains("PlayerStatsSingleton created"));
@@ -198,7 +198,7 @@ TEST_F(PlayerStats, RunResetWritesItsValuesAndLeavesTheSkillBonusFields) {
     EXPECT_EQ(s->runSpeed, 5);
     EXPECT_EQ(s->experienceProgress, 0);
     EXPECT_EQ(s->CurrentHealth(), 100);
-    EXPECT_EQ(s->collectRadiusLevel, 2);
+    EXPECT_EQ(s->collectRadiusLevel, 1);  // as on a fresh run, so a loaded run collects as the live one
     EXPECT_EQ(s->characterLevel, 1);
     EXPECT_EQ(s->dashLevel, 0);
     EXPECT_EQ(s->damageMultiplier, 1);
@@ -211,7 +211,7 @@ TEST_F(PlayerStats, RunResetWritesItsValuesAndLeavesTheSkillBonusFields) {
     EXPECT_FALSE(s->isDamageSkillActive);
     EXPECT_EQ(s->enemiesDestroyed, 0);
     EXPECT_TRUE(s->GetAllSkills().empty());
-    EXPECT_EQ(s->shieldSkill, nullptr);
+    EXPECT_EQ(s->shieldSkill(), nullptr);
     EXPECT_EQ(s->SkillById(SkillId::Shield), nullptr);
 
     EXPECT_EQ(s->maxHealth, 150);
@@ -247,7 +247,7 @@ TEST_F(PlayerStats, RunResetAfterAMaxHealthSkillKeepsTheRaisedMaximum) {
     s->SetCurrentHealth(s->maxHealth);
     EXPECT_EQ(s->maxHealth, 120);
     EXPECT_EQ(s->CurrentHealth(), 120);
-    EXPECT_FALSE(s->maxHealthSkill->IsUpgraded());
+    EXPECT_FALSE(s->maxHealthSkill()->IsUpgraded());
 }
 
 TEST_F(PlayerStats, RegistryHoldsEveryClassInCatalogueOrderAndGetSkillFindsThem) {
@@ -258,10 +258,10 @@ TEST_F(PlayerStats, RegistryHoldsEveryClassInCatalogueOrderAndGetSkillFindsThem)
         EXPECT_EQ(skills[i]->ClassName(), game::kSkillClassNames[i]);
         EXPECT_EQ(static_cast<size_t>(skills[i]->Id()), i);
     }
-    EXPECT_EQ(s->GetSkill<game::MaxHealthSkill>(), s->maxHealthSkill);
-    EXPECT_EQ(s->GetSkill<game::BirdCoupleSkill>(), s->birdCoupleSkill);
+    EXPECT_EQ(s->GetSkill<game::MaxHealthSkill>(), s->maxHealthSkill());
+    EXPECT_EQ(s->GetSkill<game::BirdCoupleSkill>(), s->birdCoupleSkill());
     EXPECT_EQ(s->GetSkill<game::HyperDashSkill>(), skills[9].get());
-    EXPECT_EQ(s->GetSkill<game::EventSkill>(), s->hyperDashSkill);  // the first of a base class
+    EXPECT_EQ(s->GetSkill<game::EventSkill>(), s->hyperDashSkill());  // the first of a base class
     s->ResetStats();
     EXPECT_EQ(s->GetSkill<game::MaxHealthSkill>(), nullptr);
 }

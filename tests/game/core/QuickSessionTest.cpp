@@ -88,7 +88,7 @@ TEST_F(QuickSession, RestartGivesAFreshCharacterAndKeepsTheStoryBackup) {
     EXPECT_EQ(s->maxHealth, 100);
     EXPECT_EQ(s->characterLevel, 1);
     EXPECT_EQ(s->attackSpeedMultiplier, 1);
-    EXPECT_FALSE(s->maxHealthSkill->IsUpgraded());
+    EXPECT_FALSE(s->maxHealthSkill()->IsUpgraded());
     EXPECT_EQ(manager->GetCurrentLevel(), 1);
     s->EndQuickSessionAndRestoreStory();
     EXPECT_EQ(Fingerprint(*s), before);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Files.h"
@@ -111,6 +113,54 @@ TEST_F(SaveFile, LoadingTwiceIntoOneStoreChangesNothing) {
     EXPECT_EQ(Fingerprint(*s), once);
     EXPECT_EQ(s->maxHealth, 130);
     EXPECT_FLOAT_EQ(s->dodge, 0.2f);
+}
+
+// A run saved, the game quit and started again: the loaded run is the run that was saved,
+// whatever order its skills were taken in. Only the kills and the wave are not kept.
+TEST_F(SaveFile, ALoadedRunEqualsTheSavedOneWhateverTheOrderTheSkillsWereTaken) {
+    struct Case {
+        const char* name;
+        std::vector<SkillId> taken;
+        float damageMultiplier;
+        int collectRadiusLevel;
+    };
+    const Case cases[] = {
+        {"shots first", {SkillId::AttackSpeed, SkillId::DoubleShot, SkillId::Damage, SkillId::CriticalDamage}, 1.1f, 1},
+        {"damage first", {SkillId::Damage, SkillId::CriticalDamage, SkillId::QuadroShot, SkillId::DoubleShot}, 0.86f, 1},
+        {"mixed", {SkillId::QuadroShot, SkillId::Damage, SkillId::DoubleShot, SkillId::CollectRadius}, 0.76f, 2},
+        {"collection and health",
+         {SkillId::Gluton, SkillId::HPBoost, SkillId::CollectRadius, SkillId::Dodge, SkillId::MaxHealth},
+         1,
+         3},
+        {"honey and movement",
+         {SkillId::HoneyPot, SkillId::HoneyFlow, SkillId::Dash, SkillId::RunSpeed, SkillId::HyperDash, SkillId::Accelerate},
+         1,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::RunState saved;
+        {
+            PlayerStatsSingleton* s = Relaunch();
+            game::GameManager* m = MakeManager();
+            StepFrames(2);
+            m->CollectCrystal(4 + 8 + 5);  // level 3, on the way to 4
+            s->skillPoints += 2;           // for the skills that cost points
+            for (SkillId id : c.taken) Take(*s, id);
+            s->SetCurrentHealth(s->maxHealth - 7);
+            EXPECT_FLOAT_EQ(s->damageMultiplier, c.damageMultiplier);
+            EXPECT_EQ(s->collectRadiusLevel, c.collectRadiusLevel);
+            ASSERT_TRUE(SaveSystem::Save(s));
+            saved = s->Run();
+            saved.enemiesDestroyed = 0;
+            saved.currentWave = 0;
+        }
+        PlayerStatsSingleton* loaded = Relaunch();
+        EXPECT_TRUE(loaded->Run() == saved) << Fingerprint(*loaded);
+        EXPECT_EQ(loaded->GetDamageValues(), std::make_pair(static_cast<int>(std::nearbyint(5 * c.damageMultiplier)),
+                                                            static_cast<int>(std::nearbyint(7 * c.damageMultiplier))));
+        engine::files::Delete(SaveSystem::SavePath());
+    }
 }
 
 struct PartialSaveCase {

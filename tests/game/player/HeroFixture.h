@@ -10,7 +10,7 @@
 #include "game/core/Damageable.h"
 #include "game/player/HeroTemplate.h"
 #include "game/player/PlayerMovement.h"
-#include "game/skills/HyperDashSkill.h"
+#include "game/skills/AbilitySkill.h"
 #include "tests/support/TestWorld.h"
 
 namespace hero_test {
@@ -60,7 +60,7 @@ protected:
     void GiveDash(float speed, float cooldown, bool hyper = false) {
         store->dashLevel = 1;
         store->SetDashParameters(speed, cooldown);
-        store->hyperDashSkill->SetIsActive(hyper);
+        store->hyperDashSkill()->SetIsActive(hyper);
         store->NotifyDashChanged();
     }
 

@@ -9,6 +9,7 @@
 #include "game/enemies/LevelControl.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/ShieldTemplates.h"
+#include "game/skills/Crystal.h"
 #include "game/skills/Skills.h"
 #include "tests/support/TestWorld.h"
 
@@ -154,11 +155,63 @@ TEST_F(PlayerHealthTest, RegenerationWholePointsUpToTheStoresMaximum) {
     MakeHero();
     for (const Case& c : cases) {
         store->healthRegenPerSecond = c.regen;
-        health->SetHealth(c.bar);
+        store->SetCurrentHealth(c.bar);
         StepSeconds(1.0f);
+        EXPECT_EQ(store->CurrentHealth(), c.afterOneSecond) << c.regen << " from " << c.bar;
         EXPECT_EQ(health->CurrentHealth(), c.afterOneSecond) << c.regen << " from " << c.bar;
     }
-    EXPECT_EQ(store->CurrentHealth(), 100);  // only the bar heals
+}
+
+// Every heal adds to the health the hero has, whichever heal came before it: regeneration
+// and Gluton crystals followed by a vampiric heal or a health skill.
+TEST_F(PlayerHealthTest, EveryHealAddsToTheHealthTheHeroHas) {
+    game::RegisterCrystalTemplate();
+    enum class First { Regenerate, GlutonCrystals };
+    enum class Then { VampiricHeal, DodgeSkill };
+    struct Case {
+        const char* name;
+        int start;
+        First first;
+        int afterFirst;
+        Then then;
+        int amount;  // of the vampiric heal
+        int expected;
+    };
+    const Case cases[] = {
+        {"regenerated to 100, then +2", 80, First::Regenerate, 100, Then::VampiricHeal, 2, 100},
+        {"regenerated to 100, then DodgeSkill", 80, First::Regenerate, 100, Then::DodgeSkill, 0, 110},
+        {"five Gluton crystals, then +1", 40, First::GlutonCrystals, 45, Then::VampiricHeal, 1, 46},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->ResetToBaseCharacter();
+        MakeHero();
+        store->SetCurrentHealth(c.start);
+        if (c.first == First::Regenerate) {
+            store->healthRegenPerSecond = 2;
+            StepSeconds(10.5f);
+        } else {
+            Take(SkillId::Gluton);
+            for (int i = 0; i < 5; ++i)
+                engine::Instantiate(engine::ObjectTemplate::Find(game::kCrystalTemplate), {40, 40, 0})
+                    ->GetComponent<game::Crystal>()
+                    ->Collect();
+            StepFrames(1);
+        }
+        ASSERT_EQ(health->CurrentHealth(), c.afterFirst);
+        ASSERT_EQ(store->CurrentHealth(), c.afterFirst);
+
+        if (c.then == Then::VampiricHeal) {
+            store->RestoreHealth(c.amount);
+        } else {
+            Take(SkillId::Dodge);
+        }
+        EXPECT_EQ(store->CurrentHealth(), c.expected);
+        EXPECT_EQ(health->CurrentHealth(), c.expected);
+        store->healthRegenPerSecond = 0;
+        engine::Destroy(&health->Object());
+        StepFrames(1);
+    }
 }
 
 TEST_F(PlayerHealthTest, ShieldContactCostsOneAndEachShieldReacts) {

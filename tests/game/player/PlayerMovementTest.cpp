@@ -7,7 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/player/KestroJoystick.h"
-#include "game/skills/HyperDashSkill.h"
+#include "game/skills/AbilitySkill.h"
 #include "tests/game/player/HeroFixture.h"
 
 namespace {

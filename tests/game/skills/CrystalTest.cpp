@@ -97,8 +97,8 @@ TEST_F(CrystalTest, TouchingTheHeroCollectsACrystalThatIsNotAttracted) {
 TEST_F(CrystalTest, GlutonHealsOnePointUpToTheMaximumAndAWorthlessCrystalStillHeals) {
     MakeHero({0, 0});
     StepFrames(1);
-    store->glutonSkill->SetIsUpgraded(true);
-    store->glutonSkill->SetIsActive(true);
+    store->glutonSkill()->SetIsUpgraded(true);
+    store->glutonSkill()->SetIsActive(true);
     struct Case {
         int value;
         int healthBefore, healthAfter;
@@ -108,12 +108,13 @@ TEST_F(CrystalTest, GlutonHealsOnePointUpToTheMaximumAndAWorthlessCrystalStillHe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         manager->SetCounters(0, 4, 1);
-        health->SetHealth(c.healthBefore);
+        store->SetCurrentHealth(c.healthBefore);
         Crystal* crystal = Drop({0.1f, 0});
         crystal->crystalValue = c.value;
         const engine::Ref<Crystal> ref = crystal;
         StepFrames(2);
         EXPECT_FALSE(ref);
+        EXPECT_EQ(store->CurrentHealth(), c.healthAfter);
         EXPECT_EQ(health->CurrentHealth(), c.healthAfter);
         EXPECT_EQ(manager->GetCrystalCount(), c.crystalsAfter);
     }

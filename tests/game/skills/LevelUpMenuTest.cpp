@@ -96,7 +96,7 @@ TEST_F(LevelUpMenuTest, OffersThreeDifferentOfFiveAndExactlyTheTwoOfTwo) {
 }
 
 TEST_F(LevelUpMenuTest, NeverOffersASkillWhosePrerequisiteIsMissingOrOneAlreadyTaken) {
-    store->runSpeedSkill->SetIsUpgraded(true);
+    store->runSpeedSkill()->SetIsUpgraded(true);
     for (int i = 0; i < 300; ++i)
         for (Skill* s : menu->GetRandomSkills(3)) {
             EXPECT_NE(s->Id(), SkillId::HPBoost) << "before MaxHealth";
@@ -186,12 +186,12 @@ TEST_F(LevelUpMenuTest, WithNothingLeftToLearnThePanelSaysSoAndItsButtonLetsTheF
 
 TEST_F(LevelUpMenuTest, CardsShowTheReadableTitleTheDescriptionAndTheIcon) {
     OnlyEligible({SkillId::HPBoost, SkillId::MaxHealth});
-    store->maxHealthSkill->SetIsUpgraded(true);
+    store->maxHealthSkill()->SetIsUpgraded(true);
     manager->CollectCrystal(4);
     ASSERT_EQ(Offered().size(), 1u);
     auto* card = menu->Buttons()[0]->GetComponent<game::SkillButton>();
     EXPECT_EQ(card->titleText->GetText(), "HPBOOST");
-    EXPECT_EQ(card->descriptionText->GetText(), store->hPBoostSkill->GetDescription());
+    EXPECT_EQ(card->descriptionText->GetText(), store->hPBoostSkill()->GetDescription());
     ASSERT_NE(card->iconImage->sprite, nullptr);
     EXPECT_EQ(card->iconImage->sprite, game::content::SkillIconUi("HPBoostIcon"));
     EXPECT_TRUE(log().Contains("Skill button created with text: HPBoostSkill"));
@@ -200,7 +200,7 @@ TEST_F(LevelUpMenuTest, CardsShowTheReadableTitleTheDescriptionAndTheIcon) {
 TEST_F(LevelUpMenuTest, AReplacedSkillRegistryIsReadAgainBeforeTheNextOffer) {
     // A quick session or a load frees the old skill objects: the menu must offer the new ones.
     store->InitializeSkills();
-    store->runSpeedSkill->SetIsUpgraded(true);
+    store->runSpeedSkill()->SetIsUpgraded(true);
     manager->CollectCrystal(4);
     ASSERT_EQ(Offered().size(), 3u);
     for (Skill* s : Offered()) {

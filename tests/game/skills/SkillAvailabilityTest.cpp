@@ -82,17 +82,17 @@ class Offers : public RunCoreWorld {};
 TEST_F(Offers, MissingSkillCountsAsAvailableAndTakenSkillsAreNotOffered) {
     PlayerStatsSingleton* s = MakeStore();
     EXPECT_TRUE(game::IsSkillAvailable(nullptr, *s));
-    EXPECT_TRUE(game::CanOfferSkill(s->maxHealthSkill, *s));
+    EXPECT_TRUE(game::CanOfferSkill(s->maxHealthSkill(), *s));
     Take(*s, SkillId::MaxHealth);
-    EXPECT_FALSE(game::CanOfferSkill(s->maxHealthSkill, *s));
-    EXPECT_TRUE(game::CanOfferSkill(s->hPBoostSkill, *s));
+    EXPECT_FALSE(game::CanOfferSkill(s->maxHealthSkill(), *s));
+    EXPECT_TRUE(game::CanOfferSkill(s->hPBoostSkill(), *s));
 }
 
 TEST_F(Offers, TeenDogClosesOnceThePuppyIsNoLongerActive) {
     PlayerStatsSingleton* s = MakeStore();
     Take(*s, SkillId::PuppySummon);
-    s->puppySummonSkill->SetIsActive(false);
-    EXPECT_FALSE(game::IsSkillAvailable(s->teenDogSkill, *s));
+    s->puppySummonSkill()->SetIsActive(false);
+    EXPECT_FALSE(game::IsSkillAvailable(s->teenDogSkill(), *s));
 }
 
 }  // namespace

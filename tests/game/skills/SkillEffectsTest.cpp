@@ -308,11 +308,11 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   SkillId::HoneyTurret,
                   [](const P& s) {
-                      EXPECT_TRUE(s.honeyPotSkill->IsUpgraded());
-                      EXPECT_FALSE(s.honeyPotSkill->IsActive());
+                      EXPECT_TRUE(s.honeyPotSkill()->IsUpgraded());
+                      EXPECT_FALSE(s.honeyPotSkill()->IsActive());
                   }},
         ResetCase{"Vampirism", [](P& s) { TakeIt(s, SkillId::Vampirism); }, SkillId::Vampirism,
-                  [](const P& s) { EXPECT_FALSE(s.vampirismSkill->IsActive()); }}),
+                  [](const P& s) { EXPECT_FALSE(s.vampirismSkill()->IsActive()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Skills, HoneyFlowAndHoneyTurretSwitchThePotOff) {
@@ -321,11 +321,11 @@ TEST_F(Skills, HoneyFlowAndHoneyTurretSwitchThePotOff) {
     int potEvents = 0;
     engine::Connection c = s->OnHoneyPotSummonChanged.Connect([&] { ++potEvents; });
     Take(*s, SkillId::HoneyFlow);
-    EXPECT_TRUE(s->honeyFlowSkill->IsActive());
-    EXPECT_FALSE(s->honeyPotSkill->IsActive());
-    EXPECT_TRUE(s->honeyPotSkill->IsUpgraded());
+    EXPECT_TRUE(s->honeyFlowSkill()->IsActive());
+    EXPECT_FALSE(s->honeyPotSkill()->IsActive());
+    EXPECT_TRUE(s->honeyPotSkill()->IsUpgraded());
     EXPECT_EQ(potEvents, 1);
-    s->honeyFlowSkill->Reset();
+    s->honeyFlowSkill()->Reset();
     EXPECT_TRUE(log().Contains("Honey Flow Skill deactivated."));
 }
 
