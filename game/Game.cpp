@@ -9,6 +9,7 @@
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/core/WorldFingerprint.h"
 #include "game/levels/PrefsKeys.h"
+#include "game/meta/ChestController.h"
 #include "game/player/HeroTemplate.h"
 #include "game/scenes/BuildList.h"
 #include "game/skills/Crystal.h"
@@ -27,6 +28,7 @@ void InstallGame(engine::Engine& engine, const LaunchOptions& options) {
     RegisterHeroTemplates();
     RegisterAbilityTemplates();
     RegisterCrystalTemplate();
+    RegisterChestTemplate();
     if (options.autoplay) {
         engine.GetOrCreateSystem<autoplay::AutoplayPlayer>();
         engine.GetOrCreateSystem<autoplay::AutoplaySkillPicker>();

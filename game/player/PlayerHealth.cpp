@@ -417,8 +417,9 @@ void PlayerHealth::Die() {
         if (auto* fx = engine::Instantiate(deathEffectPrefab, here)) engine::Destroy(fx, kDeathEffectLifetime);
 
     engine::RunStatus::SetResult("died");
-    // A headless run ends with the hero, so its summary tells when that was.
-    if (Launch().headless) engine::RunStatus::RequestStop();
+    // A headless run ends with the hero, so its summary tells when that was, unless the
+    // autoplay player is there to answer the death screen.
+    if (Launch().headless && !Launch().autoplay) engine::RunStatus::RequestStop();
 
     if (GameModeContext::IsQuickGame()) {
         if (LevelControl* quick = LevelControl::Of(LevelControl::FindQuickGame())) {
