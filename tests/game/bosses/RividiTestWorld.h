@@ -52,7 +52,9 @@ protected:
         hero = engine::Instantiate(engine::ObjectTemplate::Find(game::kHeroTemplate), engine::Vec3(at));
         health = hero->GetComponent<game::PlayerHealth>();
         // The hero's gun would shoot the boss; here only the test deals damage.
-        for (game::FireBall* gun : hero->GetComponentsInChildren<game::FireBall>(true)) gun->Object().SetActive(false);
+        // (The character's weapon object is switched on by the hero's skin manager; the gun itself
+        // stays off.)
+        for (game::FireBall* gun : hero->GetComponentsInChildren<game::FireBall>(true)) gun->SetEnabled(false);
         return hero;
     }
 
