@@ -38,6 +38,19 @@ std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop, s
     return c;
 }
 
+// The engine keeps each machine next to the frames it shows, built on first use.
+using MachinePtr = std::shared_ptr<const AnimatorController>;
+MachinePtr Cached(int which, MachinePtr (*build)()) {
+    struct Machines {
+        MachinePtr slot[3];
+    };
+    engine::Engine* e = engine::Engine::Instance();
+    if (!e) return build();
+    MachinePtr& m = e->Owned<Machines>().slot[which];
+    if (!m) m = build();
+    return m;
+}
+
 std::shared_ptr<AnimationClip> IdleClip() {
     return Clip("Idle", 1.4f, true, {BodyFrame("idle0")}, {{ProceduralPose::Kind::Squash, 0.03f, 1, 0}});
 }
@@ -89,7 +102,7 @@ const InsectStyle& RividiStyle() {
 Sprite RividiBodySprite() { return BodyFrame("idle0"); }
 
 std::shared_ptr<const AnimatorController> RividiChargeAnimator() {
-    static const std::shared_ptr<const AnimatorController> machine = [] {
+    return Cached(0, [] () -> MachinePtr {
         auto c = std::make_shared<AnimatorController>();
         c->name = "RividiCharge";
         c->parameters = {{"isMoving", AnimatorParameterType::Bool, false}};
@@ -99,12 +112,11 @@ std::shared_ptr<const AnimatorController> RividiChargeAnimator() {
         c->transitions = {{"Idle", "Run", {{"isMoving", true}}, std::nullopt, false},
                           {"Run", "Idle", {{"isMoving", false}}, std::nullopt, false}};
         return c;
-    }();
-    return machine;
+    });
 }
 
 std::shared_ptr<const AnimatorController> RividiJumpAnimator() {
-    static const std::shared_ptr<const AnimatorController> machine = [] {
+    return Cached(1, [] () -> MachinePtr {
         auto c = std::make_shared<AnimatorController>();
         c->name = "RividiJump";
         c->parameters = {{"isJumping", AnimatorParameterType::Bool, false},
@@ -131,12 +143,11 @@ std::shared_ptr<const AnimatorController> RividiJumpAnimator() {
                           {"Land", "Idle", {{"isJumping", false}}, std::nullopt, false},
                           {"Attack", "Idle", {}, 1.0f, false}};
         return c;
-    }();
-    return machine;
+    });
 }
 
 std::shared_ptr<const AnimatorController> RividiDashAnimator() {
-    static const std::shared_ptr<const AnimatorController> machine = [] {
+    return Cached(2, [] () -> MachinePtr {
         auto c = std::make_shared<AnimatorController>();
         c->name = "RividiDash";
         c->parameters = {{"isJumping", AnimatorParameterType::Bool, false}};
@@ -146,8 +157,7 @@ std::shared_ptr<const AnimatorController> RividiDashAnimator() {
         c->transitions = {{"Idle", "Dash", {{"isJumping", true}}, std::nullopt, false},
                           {"Dash", "Idle", {{"isJumping", false}}, std::nullopt, false}};
         return c;
-    }();
-    return machine;
+    });
 }
 
 engine::SceneObject* BuildRividiAppearEffect(engine::Engine& e) {

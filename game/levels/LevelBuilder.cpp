@@ -15,9 +15,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/ContentRegistration.h"
 #include "engine/ui/UI.h"
 #include "game/bosses/BossController.h"
-#include "game/bosses/BossTemplates.h"
 #include "game/content/ArenaLook.h"
 #include "game/content/HeroLook.h"
 #include "game/core/GameManager.h"
@@ -225,10 +225,7 @@ std::optional<LevelBuilder::Description> LevelBuilder::Parse(const Json& j, int 
 
 void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
     engine::Engine::ConstructionScope scope(engine);
-    content::DefineSortingLayers();
-    RegisterHeroTemplates();
-    RegisterEnemyTemplates();
-    RegisterBossTemplates();
+    RegisterContent(engine);
 
     // The run's persistent pieces, when the level is the first scene of the launch; later
     // copies remove themselves.

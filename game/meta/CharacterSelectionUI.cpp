@@ -9,6 +9,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/UI.h"
 #include "game/levels/PrefsKeys.h"
+#include "game/levels/ScreenFader.h"
 #include "game/meta/SkinButton.h"
 
 namespace game {
@@ -392,10 +393,9 @@ void CharacterSelectionUI::Menu() {
 }
 
 void CharacterSelectionUI::LoadScene(const char* scene) {
-    engine::SceneManager& scenes = Object().GetEngine().Scenes();
     // Until the comic exists the story starts on the map.
-    if (!scenes.HasBuilder(scene)) scene = "StoryMap";
-    scenes.LoadScene(scene);
+    if (!Object().GetEngine().Scenes().HasBuilder(scene)) scene = "StoryMap";
+    ScreenFader::LoadSceneSmart(scene, kFadeSeconds, kFadeSeconds);
 }
 
 void CharacterSelectionUI::SwitchPanel(bool showCharacters) {

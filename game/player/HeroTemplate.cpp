@@ -207,10 +207,10 @@ void RegisterHeroTemplates() {
     engine::ObjectTemplate::Register(kHeroAccelerationEffect, [](engine::Engine&) {
         return BuildEffectSprite(kHeroAccelerationEffect, content::AccelerationAuraSprite(), 0.55f);
     });
-    engine::ObjectTemplate::Register(kHeroHitEffect, [](engine::Engine&) {
+    engine::ObjectTemplate::RegisterPooled(kHeroHitEffect, [](engine::Engine&) {
         return BuildEffectSprite(kHeroHitEffect, content::HitBurstSprite(), 0.9f);
     });
-    engine::ObjectTemplate::Register(kHeroLightningHit, [](engine::Engine&) {
+    engine::ObjectTemplate::RegisterPooled(kHeroLightningHit, [](engine::Engine&) {
         return BuildEffectSprite(kHeroLightningHit, content::HitBurstSprite(), 0.7f);
     });
     engine::ObjectTemplate::Register(kHeroLightningLine, BuildLightningLine);

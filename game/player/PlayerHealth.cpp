@@ -356,6 +356,7 @@ engine::Routine PlayerHealth::RegenerationRoutine() {
 engine::Routine PlayerHealth::HealthLogRoutine() {
     for (;;) {
         co_await engine::Wait(1);
+        if (!engine::Log::Wants(engine::LogLevel::Debug)) continue;
         const PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
         engine::Log::Debug("[HEALTH DEBUG] PlayerStatsSingleton.CurrentHealth = " +
                            (store ? std::to_string(store->CurrentHealth()) : std::string("none")) +

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
 #include "game/content/CoinLook.h"
+#include "game/levels/ScreenFader.h"
 #include "game/meta/CharacterCatalog.h"
 #include "game/meta/CharacterSelectionUI.h"
 #include "game/meta/CurrencyDisplay.h"
@@ -22,14 +23,10 @@ constexpr Color kBackground{0.11f, 0.09f, 0.16f, 1};
 constexpr Color kOwnedGreen{0.20f, 0.42f, 0.28f, 1};
 constexpr float kSkinButtonSize = 200;  // canvas units
 
-// Centres a rectangle of `size` on a point given as fractions of the screen.
+// Centres a fixed-size element on a point given as fractions of its parent.
 template <typename T>
 T* At(T* element, Vec2 point, Vec2 size) {
-    auto* rect = element->template GetComponent<ui::RectTransform>();
-    rect->SetAnchors(point, point);
-    rect->pivot = {0.5f, 0.5f};
-    rect->anchoredPosition = {};
-    rect->sizeDelta = size;
+    element->template GetComponent<ui::RectTransform>()->CentreOn(point, size);
     return element;
 }
 
@@ -137,6 +134,7 @@ void BuildCharacterSelectionScene(engine::Engine& engine) {
     camObject->AddComponent<engine::render::Camera>()->SetBackgroundColor(kBackground);
 
     ui::MakeEventSystem();
+    ScreenFader::EnsureExists();
     ui::Canvas* canvas = ui::MakeCanvas("CharacterSelectionCanvas");
     SceneObject& root = canvas->Object();
     auto* screen = root.AddComponent<CharacterSelectionUI>();

@@ -206,13 +206,17 @@ void BuildStoryMapScene(engine::Engine& engine) {
 
     // The bottom bar: back to the main menu, and a fresh run.
     ui::RectTransform* row = ui::MakeRect(canvas->Object(), "BottomBar");
-    row->Place({0.5f, 1.0f}, {0, -14}, {1000, 112});
+    row->Place({0.5f, 1.0f}, {0, -14}, {1400, 112});
     auto* rowLayout = ui::MakeHorizontalLayout(row->Object());
     rowLayout->childAlignment = ui::TextAnchor::MiddleCenter;
     engine::Ref<StoryMap> ref = map;
     ui::Button* menu = MakeBarButton(row->Object(), "Main Menu", "MainMenuButton");
     menu->onClick.AddListener([ref] {
         if (StoryMap* m = ref.Get()) m->ExitToMainMenu();
+    });
+    ui::Button* shop = MakeBarButton(row->Object(), "Characters", "CharactersButton");
+    shop->onClick.AddListener([ref] {
+        if (StoryMap* m = ref.Get()) m->GoToCharacterSelection();
     });
     ui::Button* newRun = MakeBarButton(row->Object(), "New Run", "NewRunButton");
     newRun->onClick.AddListener([ref] {

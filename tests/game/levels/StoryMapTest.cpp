@@ -102,6 +102,7 @@ TEST_F(StoryMapTest, ArrowsWalkTheOpenMarkersAndReachTheButtonsBelow) {
         {engine::ui::MoveDirection::Left, "Level1Button"},
         {engine::ui::MoveDirection::Right, "Level2Button"},
         {engine::ui::MoveDirection::Down, "MainMenuButton"},
+        {engine::ui::MoveDirection::Right, "CharactersButton"},
         {engine::ui::MoveDirection::Right, "NewRunButton"},
     };
     for (const auto& step : steps) {

@@ -124,7 +124,7 @@ TEST_F(CharacterSelection, BrowsingALockedCharacterNeverSelectsItAndPlayReturnsT
     EXPECT_EQ(screen->lockedText->GetText(), "Complete Level 3 to unlock");
     screen->PlayGame();
     EXPECT_EQ(Current(), "ember");
-    StepFrames(2);
+    StepFrames(60);  // the fade out and in
     EXPECT_EQ(engine().Scenes().ActiveSceneName(), "StoryMap") << "no comic yet: the story opens on the map";
 }
 
