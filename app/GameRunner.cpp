@@ -114,6 +114,8 @@ RunOutcome RunGame(const Options& options) {
     launch.autoplay = options.autoplay;
     launch.ads = options.ads;
     launch.enemies = options.enemies;
+    launch.skills = options.skills;
+    launch.place = options.place;
     game::InstallGame(engine, launch);
     game::InstallAds(engine, options.ads);
 

@@ -22,12 +22,14 @@ inline constexpr int kGroundEffectOrder = -5;  // under the creatures
 inline constexpr int kCreatureOrder = 10;
 inline constexpr int kOverlayEffectOrder = 20;  // over them
 
-// The parts the effect looks are made of: a cached procedural picture at a sorting order, and
-// a one-off burst of `count` particles flying out at `speed` (world units per second).
+// A cached procedural picture at a sorting order, for the effect looks.
 engine::render::SpriteRenderer* AddSprite(engine::SceneObject* o, const engine::render::SpriteRecipe& recipe, int order,
                                           engine::Color tint = engine::Color::White());
-engine::render::ParticleSystem* AddBurst(engine::SceneObject* o, engine::Color colour, int count, float speed, float size,
-                                         float life);
+// A one-off burst of `count` particles flying out at `speed` (world units per second), each
+// `size` world units and living `life` seconds, over the creatures. Shared by every hit and
+// death burst of the game's effects.
+engine::render::ParticleSystem* AddParticleBurst(engine::SceneObject* o, engine::Color colour, int count, float speed,
+                                                 float size, float life);
 
 engine::SceneObject* BuildSpawnMarker(engine::Engine& e);
 engine::SceneObject* BuildDeathPop(engine::Engine& e);

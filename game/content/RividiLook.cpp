@@ -68,7 +68,7 @@ void AddVoice(engine::SceneObject* o, const engine::audio::AudioClip* clip, floa
 }
 
 ParticleSystem* Ring(engine::SceneObject* o, Color colour, int count, float speed, float size, float life) {
-    ParticleSystem* ps = AddBurst(o, colour, count, speed, size, life);
+    ParticleSystem* ps = AddParticleBurst(o, colour, count, speed, size, life);
     ps->shapeRadius = 0.4f;
     return ps;
 }
@@ -220,7 +220,7 @@ engine::SceneObject* BuildRividiWarning(engine::Engine& e) {
               }},
               kOverlayEffectOrder + 5);
     mark->AddComponent<Animator>(AnimatorController::PoseLoop("WarnPulse", {ProceduralPose::Kind::Squash, 0.2f, 4, 0}, 0.7f));
-    auto* dust = AddBurst(o, {0.55f, 0.45f, 0.35f, 0.8f}, 12, 1.5f, 0.3f, 0.5f);
+    auto* dust = AddParticleBurst(o, {0.55f, 0.45f, 0.35f, 0.8f}, 12, 1.5f, 0.3f, 0.5f);
     dust->looping = true;
     dust->emissionRate = 18;
     dust->shapeRadius = 1.2f;
@@ -260,19 +260,19 @@ engine::SceneObject* BuildRividiShockwave(engine::Engine& e) {
 
 engine::SceneObject* BuildRividiDashHit(engine::Engine& e) {
     auto* o = Effect(e, "RividiDashHit");
-    AddBurst(o, {1, 0.6f, 0.2f, 1}, 18, 4, 0.25f, 0.35f);
+    AddParticleBurst(o, {1, 0.6f, 0.2f, 1}, 18, 4, 0.25f, 0.35f);
     return o;
 }
 
 engine::SceneObject* BuildRividiSpitHit(engine::Engine& e) {
     auto* o = Effect(e, "RividiSpitHit");
-    AddBurst(o, {1, 0.95f, 0.8f, 1}, 14, 3, 0.2f, 0.3f);
+    AddParticleBurst(o, {1, 0.95f, 0.8f, 1}, 14, 3, 0.2f, 0.3f);
     return o;
 }
 
 engine::SceneObject* BuildRividiSpitSplash(engine::Engine& e) {
     auto* o = Effect(e, "RividiSpitSplash");
-    AddBurst(o, {1, 0.4f, 0.1f, 0.95f}, 26, 5, 0.3f, 0.4f);
+    AddParticleBurst(o, {1, 0.4f, 0.1f, 0.95f}, 26, 5, 0.3f, 0.4f);
     AddSprite(o, {"fx.rividiSplash", 400, 400, {0.5f, 0.5f}, 100, [](PixelCanvas& c) {
                   c.FillCircle({200, 200}, 195, Paint::Radial({200, 200}, 195, {1, 0.5f, 0.1f, 0.55f}, {1, 0.2f, 0.05f, 0.05f}));
               }},

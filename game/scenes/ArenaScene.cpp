@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "engine/core/Layers.h"
@@ -24,7 +26,10 @@
 #include "game/player/HeroTemplate.h"
 #include "game/player/PlayerMovement.h"
 #include "game/enemies/EnemySpawner.h"
+#include "game/abilities/DogTemplates.h"
 #include "game/enemies/EnemyTemplates.h"
+#include "game/skills/Skill.h"
+#include "game/skills/SkillId.h"
 
 namespace game::scenes {
 namespace {
@@ -38,7 +43,8 @@ using engine::Vec3;
 constexpr Vec2 kViewMargin{1.4f, 1.2f};
 
 // The Arena's swarm: mites from the start (the spawner that removals top up), beetles after
-// 30 s, stags after 60 s, sharing the cap of `--enemies N`. The ramp is slow enough for the
+// 30 s, stags after 60 s, the flyers (gnats, then wasps) once the hero has its first skills,
+// sharing the cap of `--enemies N`. The ramp is slow enough for the
 // hero's gun to earn its first skills before the swarm is full.
 void PlaceSpawners(SceneObject& root, int cap) {
     struct Wave {
@@ -47,11 +53,12 @@ void PlaceSpawners(SceneObject& root, int cap) {
         float startDelay;  // seconds of game time
         float interval;    // seconds between decisions
     };
-    const Wave waves[] = {{"Mite", 0.55f, 2, 2.5f}, {"Beetle", 0.3f, 30, 5}, {"Stag", 0.15f, 60, 10}};
+    const Wave waves[] = {{"Mite", 0.47f, 2, 2.5f}, {"Beetle", 0.3f, 30, 5}, {"Gnat", 0.04f, 75, 6},
+                          {"Wasp", 0.04f, 90, 6}, {"Stag", 0.15f, 60, 10}};
     const engine::ObjectTemplate effect = engine::ObjectTemplate::Find("EnemySpawnEffect");
     int left = cap;
     for (const Wave& w : waves) {
-        const int share = &w == &waves[2] ? left : static_cast<int>(std::lround(static_cast<float>(cap) * w.share));
+        const int share = &w == &std::end(waves)[-1] ? left : static_cast<int>(std::lround(static_cast<float>(cap) * w.share));
         left -= share;
         SceneObject* o = engine::CreateObject(std::string(w.enemy) + "Spawner");
         o->GetTransform().SetParent(&root.GetTransform(), false);
@@ -64,6 +71,29 @@ void PlaceSpawners(SceneObject& root, int cap) {
     }
 }
 
+// `--skills`: taken once the store has woken and before the hero wakes (objects wake in the
+// order they were made), as if the run had brought them into the level.
+class LaunchSkillGrant : public engine::Component {
+public:
+    void Awake() override {
+        PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
+        if (!store) return;
+        for (const std::string& name : Launch().skills)
+            if (const std::optional<SkillId> id = SkillIdFromClassName(name))
+                if (Skill* skill = store->SkillById(*id)) skill->Reapply();
+    }
+};
+
+// `--place`: evenly round the hero, 4 units out.
+void PlaceLaunchTemplates() {
+    const std::vector<std::string>& names = Launch().place;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(names.size());
+        const Vec2 at = engine::math::Rotate({4, 0}, angle);
+        engine::Instantiate(engine::ObjectTemplate::Find(names[i]), {at.x, at.y, 0});
+    }
+}
+
 }  // namespace
 
 void BuildArenaScene(engine::Engine& engine) {
@@ -72,6 +102,7 @@ void BuildArenaScene(engine::Engine& engine) {
 
     // The run's store, when the arena is the first scene of the launch.
     if (!PlayerStatsSingleton::Instance()) engine.CreateObject("PlayerStats")->AddComponent<PlayerStatsSingleton>();
+    if (!Launch().skills.empty()) engine.CreateObject("LaunchSkills")->AddComponent<LaunchSkillGrant>();
 
     BuildGround(engine, kArenaHalfSize);
     BuildBoundary(engine, kArenaHalfSize, "ArenaWalls");
@@ -101,6 +132,7 @@ void BuildArenaScene(engine::Engine& engine) {
     content::BuildFightHud();
 
     PlaceSpawners(*engine.CreateObject("Spawners"), Launch().enemies.value_or(kDefaultArenaEnemies));
+    PlaceLaunchTemplates();
 }
 
 }  // namespace game::scenes
