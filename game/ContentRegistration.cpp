@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/abilities/AbilityTemplates.h"
 #include "game/abilities/DogTemplates.h"
+#include "game/bosses/BossTemplates.h"
 #include "game/content/HeroLook.h"
 #include "game/content/LevelUpHud.h"
 #include "game/enemies/EnemyTemplates.h"
@@ -29,6 +30,7 @@ void RegisterContent(engine::Engine& engine) {
     RegisterAbilityTemplates();
     RegisterEnemyTemplates();
     RegisterHazardTemplates();
+    RegisterBossTemplates();
     RegisterDogTemplates();
     RegisterCrystalTemplate();
     RegisterChestTemplate();
