@@ -299,12 +299,17 @@ TEST_F(HazardWorld, TheCrystalRockBreaksOnceIntoFiveCrystalsAndAHedgehog) {
     EXPECT_TRUE(rockObject->CompareTag("Destructible"));
     EXPECT_EQ(rockObject->Layer(), engine::Layers::NameToLayer("Destructible"));
 
-    ASSERT_TRUE(game::DealHit(*collider, {.amount = 25}));
-    ASSERT_TRUE(game::DealHit(*collider, {.amount = 14}));
+    auto hit = [](int amount) {
+        game::Hit h;
+        h.amount = amount;
+        return h;
+    };
+    ASSERT_TRUE(game::DealHit(*collider, hit(25)));
+    ASSERT_TRUE(game::DealHit(*collider, hit(14)));
     EXPECT_FALSE(rock->isDestroyed) << "1 hit point left";
-    ASSERT_TRUE(game::DealHit(*collider, {.amount = 1}));
+    ASSERT_TRUE(game::DealHit(*collider, hit(1)));
     EXPECT_TRUE(rock->isDestroyed);
-    EXPECT_FALSE(game::DealHit(*collider, {.amount = 50})) << "a broken rock takes no more hits";
+    EXPECT_FALSE(game::DealHit(*collider, hit(50))) << "a broken rock takes no more hits";
     EXPECT_EQ(engine().FindObjectsOfType<game::DestructionEffect>().size(), 1u);
 
     // The crystals come out together, and at once start for the hero (one frame of flight).
