@@ -3,9 +3,11 @@
 #include "engine/core/Engine.h"
 #include "game/abilities/AbilityTemplates.h"
 #include "game/abilities/DogTemplates.h"
+#include "game/bosses/BossTemplates.h"
 #include "game/content/HeroLook.h"
 #include "game/content/LevelUpHud.h"
 #include "game/enemies/EnemyTemplates.h"
+#include "game/enemies/HazardTemplates.h"
 #include "game/meta/ChestController.h"
 #include "game/player/HeroTemplate.h"
 #include "game/player/ShieldTemplates.h"
@@ -27,6 +29,8 @@ void RegisterContent(engine::Engine& engine) {
     RegisterShieldTemplates();
     RegisterAbilityTemplates();
     RegisterEnemyTemplates();
+    RegisterHazardTemplates();
+    RegisterBossTemplates();
     RegisterDogTemplates();
     RegisterCrystalTemplate();
     RegisterChestTemplate();

@@ -25,6 +25,7 @@
 #include "game/content/LevelUpHud.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerStatsSingleton.h"
+#include "game/levels/ArenaRound.h"
 #include "game/player/CameraFollow.h"
 #include "game/player/HeroTemplate.h"
 #include "game/player/PlayerHealth.h"
@@ -215,6 +216,7 @@ void BuildArenaScene(engine::Engine& engine) {
             autoplay->fieldHalfSize = field - kAutoplayMargin;
     }
     PlaceLaunchTemplates();
+    engine.CreateObject("ArenaRound")->AddComponent<ArenaRound>();
 }
 
 }  // namespace game::scenes
