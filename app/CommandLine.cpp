@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace app {
@@ -38,6 +39,7 @@ std::string Usage() {
            "  --log-level LEVEL     error|warning|info|debug\n"
            "  --ads MODE            simulated ads: ready|not-ready|not-loaded|fail|close\n"
            "  --enemies N           spawn cap of the Arena scene\n"
+           "  --skills A,B,...      take these skills at the start (e.g. HoneyPot,BirdSummon)\n"
            "  --help                this text\n";
 }
 
@@ -99,6 +101,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             if (!ParseNumber(v, n) || n < 0) return r.error = "--enemies needs a whole number, got '" + v + "'", r;
             o.enemies = n;
+        } else if (a == "--skills") {
+            if (!value(v)) return r;
+            for (size_t start = 0; start <= v.size();) {
+                const size_t comma = std::min(v.find(',', start), v.size());
+                if (comma > start) o.skills.push_back(v.substr(start, comma - start));
+                start = comma + 1;
+            }
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

@@ -22,6 +22,7 @@ struct Options {
     engine::LogLevel logLevel = engine::LogLevel::Warning;
     std::string ads = "ready";
     std::optional<int> enemies;
+    std::vector<std::string> skills;  // taken at the start of the scene (a debugging aid)
     bool help = false;
 };
 

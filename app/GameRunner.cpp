@@ -126,6 +126,12 @@ RunOutcome RunGame(const Options& options) {
         return out;
     }
     engine.Scenes().LoadSceneImmediately(options.scene);
+    if (const std::string unknown = game::GrantSkills(options.skills); !unknown.empty()) {
+        out.exitCode = 2;
+        out.error = "swarmbound: no skill is called '" + unknown + "'.";
+        if (!options.headless) engine::render::Window::Close();
+        return out;
+    }
     const int startLoads = engine.Scenes().ScenesLoaded();
 
     const bool limited = options.frames || options.seconds;

@@ -9,6 +9,7 @@
 #include "game/abilities/BulletController.h"
 #include "game/abilities/FireBall.h"
 #include "game/abilities/RicochetBulletController.h"
+#include "game/abilities/SummonTemplates.h"
 #include "game/content/BulletLook.h"
 
 namespace game {
@@ -61,6 +62,7 @@ engine::SceneObject* BuildFireballWeapon(engine::Engine& e) {
     sound->clip = content::FireballShotClip();
     auto* gun = weapon->AddComponent<FireBall>();
     gun->bulletPrefab = engine::ObjectTemplate::Find(kFireballBulletTemplate);
+    gun->honeyShotBulletPrefab = engine::ObjectTemplate::Find(kHoneyShotBulletTemplate);
     gun->shotPoint = point;
     gun->audioSource = sound;
     return weapon;
@@ -71,6 +73,7 @@ engine::SceneObject* BuildFireballWeapon(engine::Engine& e) {
 void RegisterAbilityTemplates() {
     using engine::ObjectTemplate;
     if (ObjectTemplate::Exists(kFireballTemplate)) return;
+    RegisterSummonTemplates();  // the gun's honey shot
     ObjectTemplate::Register(kBulletHitEffectTemplate, content::BuildBulletHitEffect);
     ObjectTemplate::Register(kBulletCritEffectTemplate, content::BuildBulletCritEffect);
     ObjectTemplate::Register(kRicochetBulletTemplate, BuildRicochet);

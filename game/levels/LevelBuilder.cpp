@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/abilities/SummonTemplates.h"
 #include "game/content/ArenaLook.h"
 #include "game/content/HeroLook.h"
 #include "game/core/GameManager.h"
@@ -266,6 +267,7 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
     }
 
     BuildSpawners(engine, level);
+    BuildSummonManagers(engine, hero, level.boundaryHalfSize);
     for (const Placement& p : level.hazards)
         if (const auto t = FindTemplate(p.objectTemplate, "hazard")) engine::Instantiate(t, Vec3(p.position));
     for (const Placement& p : level.bosses) {

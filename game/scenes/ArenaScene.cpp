@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/LaunchOptions.h"
+#include "game/abilities/SummonTemplates.h"
 #include "game/content/ArenaLook.h"
 #include "game/content/HeroLook.h"
 #include "game/content/LevelUpHud.h"
@@ -100,6 +101,7 @@ void BuildArenaScene(engine::Engine& engine) {
     // Crystals raise levels through the crystal manager; the bar and the level-up menu show them.
     if (!GameManager::Instance()) engine.CreateObject("GameManager")->AddComponent<GameManager>();
     content::BuildFightHud();
+    BuildSummonManagers(engine, hero, kArenaHalfSize);
 
     PlaceSpawners(*engine.CreateObject("Spawners"), Launch().enemies.value_or(kDefaultArenaEnemies));
 }
