@@ -82,9 +82,7 @@ SceneObject* BuildLine(engine::Engine& e) {
     SceneObject* o = e.CreateObject(kHoneyLineTemplate);
     auto* line = o->AddComponent<engine::render::LineRenderer>();
     line->SetSprite(content::HoneyLineSprite());
-    line->textureMode = engine::render::LineRenderer::TextureMode::Tile;
-    line->tileLength = 0.6f;
-    line->SetWidth(0.22f);
+    line->SetWidth(0.3f);
     line->SetSortingLayer(content::kEffectSortingLayer);
     auto* controller = o->AddComponent<HoneyLineController>();
     controller->hitEffect = ObjectTemplate::Find(kHoneySplashTemplate);
