@@ -39,6 +39,11 @@ constexpr const char* kMineExplosionTemplate = "MineExplosion";
 constexpr const char* kMineFizzleTemplate = "MineFizzle";
 
 constexpr engine::Vec3 kPotMouth{0, 0.45f, 0};  // the shoot point, from the pot's foot
+// Pushes sized for this world's insects (1 kg, drag 2), as the gun's 1.5 pop: the bird's
+// blow and the lob's splash shove a bug about a unit and a half, a honey drop less.
+constexpr float kBirdKnockback = 3;
+constexpr float kLobKnockback = 2.5f;
+constexpr float kDropKnockback = 1.5f;
 
 void TriggerBody(SceneObject& o, float radius) {
     o.AddComponent<engine::Body2D>(engine::BodyType2D::Kinematic)->SetFreezeRotation(true);
@@ -64,6 +69,7 @@ SceneObject* BuildLob(engine::Engine& e) {
     auto* blob = o->AddComponent<HoneyBullet>();
     blob->impactEffect = ObjectTemplate::Find(kHoneySplashTemplate);
     blob->trail = o->GetComponent<engine::render::ParticleSystem>();
+    blob->knockbackForce = kLobKnockback;
     return o;
 }
 
@@ -74,6 +80,7 @@ SceneObject* BuildStraight(engine::Engine& e, const char* name, bool touches) {
     if (touches) TriggerBody(*o, 0.12f);
     auto* shot = o->AddComponent<Shot>();
     shot->honeyEffect = ObjectTemplate::Find(kHoneySplashTemplate);
+    shot->knockbackForce = kDropKnockback;
     return o;
 }
 
@@ -99,6 +106,7 @@ SceneObject* BuildBird(engine::Engine& e) {
     auto* bird = o->AddComponent<BirdMovement>();
     bird->enemyLayer = engine::Layers::GetMask({"Enemy", "FrozenEnemies", "Boss"});
     bird->hitEffect = ObjectTemplate::Find(kBirdHitTemplate);
+    bird->knockbackForce = kBirdKnockback;
     bird->minePrefab = ObjectTemplate::Find(kMineTemplate);
     bird->screamSound = voice;
     return o;
