@@ -160,9 +160,10 @@ RunOutcome RunGame(const Options& options) {
             }
         }
         if (!limited && options.headless) {
-            // A headless run ends when the start scene is left or the hero dies.
-            if (engine.Scenes().ScenesLoaded() > startLoads) break;
-            if (engine::RunStatus::Result() == "died") break;
+            // A headless run ends when the start scene is left (a retry reloads it, which is
+            // not leaving) or the hero dies with nobody to answer the death screen.
+            if (engine.Scenes().ScenesLoaded() > startLoads && engine.Scenes().ActiveSceneName() != options.scene) break;
+            if (!options.autoplay && engine::RunStatus::Result() == "died") break;
             if (engine::Time::timeAsDouble() > kHeadlessSafetyLimit) break;
         }
         double dt = headlessDt;

@@ -3,15 +3,13 @@
 #include <cstdio>
 
 #include "engine/platform/Prefs.h"
-#include "game/abilities/AbilityTemplates.h"
+#include "game/ContentRegistration.h"
 #include "game/autoplay/AutoplayPlayer.h"
 #include "game/autoplay/AutoplaySkillPicker.h"
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/core/WorldFingerprint.h"
 #include "game/levels/PrefsKeys.h"
-#include "game/player/HeroTemplate.h"
 #include "game/scenes/BuildList.h"
-#include "game/skills/Crystal.h"
 #include "game/skills/Skill.h"
 #include "game/skills/SkillId.h"
 
@@ -26,9 +24,7 @@ void SetLaunch(const LaunchOptions& options) { gLaunch = options; }
 void InstallGame(engine::Engine& engine, const LaunchOptions& options) {
     SetLaunch(options);
     scenes::RegisterBuildList(engine.Scenes());
-    RegisterHeroTemplates();
-    RegisterAbilityTemplates();
-    RegisterCrystalTemplate();
+    RegisterContent(engine);
     if (options.autoplay) {
         engine.GetOrCreateSystem<autoplay::AutoplayPlayer>();
         engine.GetOrCreateSystem<autoplay::AutoplaySkillPicker>();

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     std::printf("frames of 0.02 s (one physics step each); times in ms of update + physics\n");
     std::printf("%6s %6s %5s %8s %8s %8s %6s %6s %6s %6s %6s %7s %8s %8s %6s %8s %6s", "N", "alive", "menu", "mean",
                 "p99", "max", "phys%", "b2d%", "behv%", "look%", "other%", "MB", "floor", "fl_p99", "ratio", "b2d_ms", "/b2d");
-    std::printf(" %6s %4s %5s %7s", "kills", "lvl", "crys", "allocs");
+    std::printf(" %6s %4s %5s %7s %6s", "kills", "lvl", "crys", "allocs", "a_frm");
     if (window) std::printf(" %8s %8s %8s %7s %7s", "render", "rnd_p99", "present", "drawn", "culled");
     std::printf("\n");
     for (int n : sizes) {
@@ -147,7 +147,8 @@ int main(int argc, char** argv) {
                     g.enemiesMeasured, g.menuFrames, g.meanMs, g.p99Ms, g.maxMs, physics, box2d, behaviours, lookups,
                     other, static_cast<double>(g.peakKb) / 1024.0, row.floor.meanMs, row.floor.p99Ms,
                     row.floor.meanMs > 0 ? g.meanMs / row.floor.meanMs : 0.0, g.box2dMs, g.box2dMs > 0 ? g.meanMs / g.box2dMs : 0.0);
-        std::printf(" %6d %4d %5d %7.1f", g.kills, g.characterLevel, g.crystalsEnd, g.allocationsPerFrame);
+        std::printf(" %6d %4d %5d %7.1f %6d", g.kills, g.characterLevel, g.crystalsEnd, g.allocationsPerFrame,
+                    g.allocatingFrames);
         if (window)
             std::printf(" %8.3f %8.3f %8.3f %7d %7d", g.renderMeanMs, g.renderP99Ms, g.presentMeanMs, g.spritesDrawn,
                         g.spritesCulled);
@@ -163,7 +164,7 @@ int main(int argc, char** argv) {
                 "separate frames with lookups timed; other%%: end of frame (destroys, list upkeep).\n"
                 "alive: enemies at the start of the measured frames; menu: level-up frames skipped;\n"
                 "kills, lvl, crys: the hero's kills and level, crystals on the ground at the end;\n"
-                "allocs: operator new calls per measured frame.\n\n");
+                "allocs: operator new calls per measured frame; a_frm: measured frames that allocated.\n\n");
     for (const Row& r : rows) {
         if (!r.game.ok || !r.floor.ok) continue;
         std::printf("N=%d mean_ms=%.3f p99_ms=%.3f floor_ms=%.3f ratio=%.2f\n", r.n, r.game.meanMs, r.game.p99Ms,

@@ -143,17 +143,22 @@ SwarmResult RunSwarm(const SwarmOptions& options) {
 
         result.enemiesMeasured = countEnemies();
         std::vector<double> update, render, present;
+        // Reserved, so the benchmark's own bookkeeping stays out of the allocation count.
         update.reserve(static_cast<size_t>(options.measuredFrames));
+        render.reserve(static_cast<size_t>(options.measuredFrames));
+        present.reserve(static_cast<size_t>(options.measuredFrames));
         clock.Reset();
         const std::uint64_t allocationsBefore = AllocationCount();
         // The menu frames are few; the limit only guards against a menu that never closes.
         const int limit = options.measuredFrames * 4;
         for (int i = 0; i < limit && static_cast<int>(update.size()) < options.measuredFrames; ++i) {
             double u = 0, r = 0, p = 0;
+            const std::uint64_t allocationsThen = AllocationCount();
             if (!frame(&u, &r, &p)) {
                 ++result.menuFrames;
                 continue;
             }
+            if (AllocationCount() != allocationsThen) ++result.allocatingFrames;
             update.push_back(u);
             render.push_back(r);
             present.push_back(p);

@@ -36,6 +36,7 @@ struct SwarmResult {
     double meanMs = 0, p99Ms = 0, maxMs = 0;  // update + physics of one frame
     double phaseShare[PhaseClock::kPhases] = {};  // of update + physics, measured frames
     double allocationsPerFrame = 0;  // operator new calls, measured frames
+    int allocatingFrames = 0;        // measured frames with at least one operator new call
     double box2dMs = 0;      // mean of Box2D's own step inside the measured frames
     double lookupShare = 0;  // of update + physics, from the lookup frames
     double renderMeanMs = 0, renderP99Ms = 0, presentMeanMs = 0;  // window runs

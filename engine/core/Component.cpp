@@ -43,15 +43,18 @@ void Component::RefreshState() {
 void Component::CancelRoutines() {
     if (!object_) return;
     Engine& engine = object_->GetEngine();
-    // Cancelling may run code that starts new routines; take the list first.
-    auto tasks = std::move(routines_);
-    routines_.clear();
+    // Cancelling may run code that starts new routines; take the list first, and give its
+    // storage back afterwards so the next routine does not allocate a new one.
+    std::vector<std::shared_ptr<RoutineTask>> tasks;
+    tasks.swap(routines_);
     for (auto& t : tasks) engine.CancelTask(*t);
+    tasks.clear();
+    if (routines_.empty()) routines_.swap(tasks);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!routine.Valid()) return {};
-    auto task = std::make_shared<RoutineTask>();
+    auto task = std::allocate_shared<RoutineTask>(detail::RoutineAllocator<RoutineTask>{});
     task->owner = this;
     task->root = routine.Release();
     task->current = task->root;

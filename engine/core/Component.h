@@ -9,6 +9,8 @@
 //   FixedUpdate / Update / LateUpdate   while enabled and active;
 //   OnDisable  each time it stops being enabled and active (also before OnDestroy);
 //   OnDestroy  once, when its object is removed at the end of the frame (only if it awoke).
+// An object of a pooled template is parked instead of removed (OnDisable, no OnDestroy); when
+// its pool hands it out again each component gets OnReuse, then OnEnable and Start again.
 // An inactive object gets no callbacks. Routines end when the object is deactivated or
 // destroyed; disabling a component alone leaves its routines running.
 #include <initializer_list>
@@ -48,6 +50,9 @@ public:
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // A pooled object is handed out again: undo what its last life changed, so that it starts
+    // as the template built it. Runs while the object is still inactive.
+    virtual void OnReuse() {}
 
     // Contacts, delivered after the physics step to every component on the object.
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
-#include "engine/core/TimeState.h"
+#include "engine/core/TemplateRegistry.h"
 
 namespace engine {
 namespace {
@@ -11,14 +12,20 @@ Engine* gInstance = nullptr;
 constexpr double kTimeEpsilon = 1e-6;  // float-step drift allowance for timed waits
 }  // namespace
 
-Engine::Engine() : scenes_(*this) {
+std::size_t detail::NextOwnedTypeIndex() {
+    static std::size_t next = 0;
+    return next++;
+}
+
+Engine::Engine() : templates_(std::make_unique<detail::TemplateRegistry>()), scenes_(*this) {
     if (gInstance) Log::Error("A second Engine was created while one exists; the newest is current");
     gInstance = this;
-    Time::Reset();
+    Layers::InitNames(layerNames_);
 }
 
 Engine::~Engine() {
-    // Destroy everything, persistent objects included, running OnDisable/OnDestroy.
+    // Destroy everything, persistent and pooled objects included, running OnDisable/OnDestroy.
+    releasingPooled_ = true;
     for (size_t i = 0; i < objects_.RawSize(); ++i) {
         SceneObject* o = objects_.At(i);
         if (o && !o->GetTransform().Parent()) Destroy(o);
@@ -33,7 +40,7 @@ Engine::~Engine() {
 
 Engine* Engine::Instance() { return gInstance; }
 
-long Engine::FrameCount() const { return Time::frameCount(); }
+long Engine::FrameCount() const { return clock_.frame; }
 
 // ---------------------------------------------------------------- objects
 
@@ -55,10 +62,10 @@ void Engine::OnTagChanged(SceneObject* o, const std::string& oldTag) {
 void Engine::Destroy(SceneObject* object, float delaySeconds) {
     if (!object) return;
     if (delaySeconds > 0) {
-        delayedDestroys_.push_back({Ref<SceneObject>(object), Time::timeAsDouble() + delaySeconds});
+        delayedDestroys_.push_back({Ref<SceneObject>(object), clock_.time + delaySeconds});
         return;
     }
-    if (object->destroyRequested_) return;
+    if (object->destroyRequested_ || (object->parked_ && !releasingPooled_)) return;
     object->destroyRequested_ = true;
     destroyQueue_.push_back(object);
 }
@@ -95,16 +102,21 @@ void Engine::ProcessDestroys() {
     if (processingDestroys_) return;
     processingDestroys_ = true;
     // OnDestroy handlers may destroy more objects; keep going until the queue is empty.
+    // The two lists trade places and keep their storage, so a frame's destroys allocate nothing.
     while (!destroyQueue_.empty()) {
-        std::vector<SceneObject*> batch;
-        batch.swap(destroyQueue_);
-        for (SceneObject* o : batch) DestroyNow(o);
+        destroyBatch_.swap(destroyQueue_);
+        for (SceneObject* o : destroyBatch_) DestroyNow(o);
+        destroyBatch_.clear();
     }
     processingDestroys_ = false;
     pendingComponentFrees_.clear();
 }
 
 void Engine::DestroyNow(SceneObject* object) {
+    if (object->pool_ && !releasingPooled_) {
+        ReturnToPool(object);
+        return;
+    }
     // Children first, so a parent's OnDestroy still sees a consistent subtree.
     while (!object->GetTransform().Children().empty()) {
         SceneObject& child = object->GetTransform().Children().back()->Owner();
@@ -140,13 +152,69 @@ void Engine::FreeObject(SceneObject* object) {
     delete object;
 }
 
+// ---------------------------------------------------------------- pools
+
+namespace {
+template <typename Fn>
+void ForEachInTree(SceneObject& root, Fn&& fn) {
+    fn(root);
+    for (Transform* child : root.GetTransform().Children()) ForEachInTree(child->Owner(), fn);
+}
+}  // namespace
+
+void Engine::MarkPooled(SceneObject& object, detail::ObjectPool& pool) { object.pool_ = &pool; }
+
+void Engine::ReturnToPool(SceneObject* object) {
+    // Deactivate first (OnDisable, routines end), then detach: a child that became a root
+    // while still active would wake up.
+    object->SetActive(false);
+    object->GetTransform().SetParent(nullptr, false);
+    ForEachInTree(*object, [this](SceneObject& o) {
+        o.RenewIdentity();  // Refs, timers, delayed destroys and queued Starts taken before read empty
+        for (auto& owned : o.components_) {
+            Component* c = owned.get();
+            c->RenewIdentity();
+            if (c->typeBucket_) static_cast<TypeBucket*>(c->typeBucket_)->items.Remove(c->typeSlot_);
+            c->started_ = c->startQueued_ = c->awaitingConstruction_ = false;
+        }
+    });
+    object->destroyRequested_ = false;
+    object->parked_ = true;
+    object->pool_->parked.push_back(object);
+}
+
+SceneObject* Engine::TakeFromPool(detail::ObjectPool& pool, Vec3 position, float angle, Transform* parent) {
+    if (pool.parked.empty()) return nullptr;
+    SceneObject* object = pool.parked.back();
+    pool.parked.pop_back();
+    object->parked_ = false;
+    ConstructionScope scope(*this);
+    if (parent) object->GetTransform().SetParent(parent, false);
+    object->GetTransform().SetPosition(position);
+    object->GetTransform().SetRotation(angle);
+    ForEachInTree(*object, [this](SceneObject& o) {
+        for (auto& owned : o.components_) {
+            Component* c = owned.get();
+            // Back into the type lookups, after the objects made since, like a new object.
+            if (c->typeBucket_) ListInBucket(c, *static_cast<TypeBucket*>(c->typeBucket_));
+            c->OnReuse();
+        }
+    });
+    object->SetActive(true);
+    return object;
+}
+
 void Engine::UnloadSceneObjects() {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnSceneUnloading();
+    // Pooled objects belong to the scene they were made in (their bodies to its physics).
+    releasingPooled_ = true;
     for (size_t i = 0; i < objects_.RawSize(); ++i) {
         SceneObject* o = objects_.At(i);
         if (o && !o->GetTransform().Parent() && !o->persistentRoot_) Destroy(o);
     }
     ProcessDestroys();
+    releasingPooled_ = false;
+    templates_->ForgetParked();
     // Timers and delayed destroys of the old scene die with their targets.
     std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target; });
 }
@@ -225,14 +293,19 @@ void Engine::RegisterComponent(Component* c, std::type_index type) {
             if (q->matches(c)) q->buckets.push_back(bucket);
     } else {
         bucket = it->second.get();
-        if (!bucket->pendingQueries.empty()) {
-            for (TypeQuery* q : bucket->pendingQueries)
-                if (q->matches(c)) q->buckets.push_back(bucket);
-            bucket->pendingQueries.clear();
-        }
     }
-    bucket->items.Add(c, c->typeSlot_);
-    c->typeBucket_ = bucket;
+    ListInBucket(c, *bucket);
+}
+
+void Engine::ListInBucket(Component* c, TypeBucket& bucket) {
+    // Queries made while the bucket was empty learn now whether they want its type.
+    if (!bucket.pendingQueries.empty()) {
+        for (TypeQuery* q : bucket.pendingQueries)
+            if (q->matches(c)) q->buckets.push_back(&bucket);
+        bucket.pendingQueries.clear();
+    }
+    bucket.items.Add(c, c->typeSlot_);
+    c->typeBucket_ = &bucket;
 }
 
 void Engine::UnregisterComponent(Component* c) {
@@ -311,9 +384,9 @@ void Engine::CancelTask(RoutineTask& task) {
 }
 
 void Engine::RunTasks(bool endOfFrame) {
-    const long frame = Time::frameCount();
-    const double now = Time::timeAsDouble();
-    const double realNow = Time::unscaledTimeAsDouble();
+    const long frame = clock_.frame;
+    const double now = clock_.time;
+    const double realNow = clock_.unscaledTime;
     // Routines started during this walk are appended and get their next turn from the next walk.
     const size_t count = tasks_.size();
     for (size_t i = 0; i < count; ++i) {
@@ -346,7 +419,7 @@ void Engine::RunTasks(bool endOfFrame) {
 }
 
 void Engine::AddTimer(Component* c, std::string_view op, float delay, float repeat) {
-    timers_.push_back({Ref<Component>(c), std::string(op), Time::timeAsDouble() + std::max(0.0f, delay), repeat, false});
+    timers_.push_back({Ref<Component>(c), std::string(op), clock_.time + std::max(0.0f, delay), repeat, false});
 }
 
 void Engine::CancelTimers(const Component* c, std::string_view op, bool allOps) {
@@ -361,7 +434,7 @@ bool Engine::HasTimer(const Component* c, std::string_view op) const {
 }
 
 void Engine::RunTimers() {
-    const double now = Time::timeAsDouble();
+    const double now = clock_.time;
     const size_t count = timers_.size();
     for (size_t i = 0; i < count; ++i) {
         if (timers_[i].cancelled || now + kTimeEpsilon < timers_[i].due) continue;
@@ -420,7 +493,7 @@ void Walk(detail::StableList<Component>& list, Fn fn) {
 }  // namespace
 
 void Engine::Step(float frameSeconds) {
-    TimeState& ts = TimeState::Get();
+    TimeState& ts = clock_;
     ts.frame += 1;
     ts.unscaledDelta = frameSeconds;
     ts.unscaledTime += frameSeconds;

@@ -1,12 +1,16 @@
 #pragma once
 // The running game world: every scene object, the indexes behind the lookups, the frame loop,
 // routines and timers, and the scene manager. One Engine exists at a time (Engine::Instance()).
+// It also owns what the game registers into it: the clock (Time), the named layers (Layers),
+// the object templates (ObjectTemplate) and other modules' tables (Owned<T>: sprites, sorting
+// layers). Nothing of it outlives the engine, so a second engine starts from a clean slate.
 //
 // Frame order (Step):
 //   systems' BeginFrame (input) -> Start of new components -> fixed steps while the scaled
 //   accumulator allows (each: FixedUpdate, systems' FixedStep = physics and contacts) ->
 //   Start of new components -> Update -> routines and timers -> LateUpdate -> systems'
 //   Render -> end-of-frame routines -> destroys -> scene load.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,8 +25,30 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/StableList.h"
 #include "engine/core/Time.h"
+#include "engine/core/TimeState.h"
 
 namespace engine {
+
+class ObjectTemplate;
+class Transform;
+
+namespace detail {
+class TemplateRegistry;
+struct ObjectPool;
+struct OwnedBase {
+    virtual ~OwnedBase() = default;
+};
+template <typename T>
+struct OwnedBox final : OwnedBase {
+    T value;
+};
+std::size_t NextOwnedTypeIndex();
+template <typename T>
+std::size_t OwnedTypeIndex() {
+    static const std::size_t index = NextOwnedTypeIndex();
+    return index;
+}
+}  // namespace detail
 
 // Optional timing of the frame loop's phases, for benchmarks and profilers. While one is set
 // the loop calls Begin/End around each phase, lookups (tags, types, physics queries) open a
@@ -148,7 +174,37 @@ public:
     };
     bool UnderConstruction() const { return constructionDepth_ > 0; }
 
-    // Internal hooks used by SceneObject, Component and SceneManager.
+    // The clock that Time reads, and the layer names that Layers reads.
+    const TimeState& Clock() const { return clock_; }
+    const std::array<std::string, 32>& LayerNames() const { return layerNames_; }
+    // The named object templates (internal: game code goes through ObjectTemplate).
+    detail::TemplateRegistry& Templates() { return *templates_; }
+
+    // Engine-owned state of another module (the sprite cache, the sorting layers): one T per
+    // engine, made on first use, destroyed after every object and system.
+    template <typename T>
+    T& Owned() {
+        const std::size_t index = detail::OwnedTypeIndex<T>();
+        if (index >= owned_.size()) owned_.resize(index + 1);
+        if (!owned_[index]) owned_[index] = std::make_unique<detail::OwnedBox<T>>();
+        return static_cast<detail::OwnedBox<T>*>(owned_[index].get())->value;
+    }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+    friend class SceneManager;
+    friend class Time;
+    friend class Layers;
+    friend class ObjectTemplate;
+    friend SceneObject* Instantiate(const ObjectTemplate&, Vec3, float, Transform*);
+
+    // Pools (ObjectTemplate::RegisterPooled).
+    void MarkPooled(SceneObject& object, detail::ObjectPool& pool);
+    SceneObject* TakeFromPool(detail::ObjectPool& pool, Vec3 position, float angle, Transform* parent);
+    void ReturnToPool(SceneObject* object);
+
+    // Hooks for SceneObject, Component and SceneManager.
     void RegisterComponent(Component* c, std::type_index type);
     void UnregisterComponent(Component* c);
     void SetFrameCallbacks(Component* c, bool active);
@@ -165,7 +221,6 @@ public:
     void ProcessDestroys();
     void ResumeTask(RoutineTask& task);
 
-private:
     struct TypeBucket;
     struct TypeQuery {
         bool (*matches)(Component*);
@@ -192,6 +247,7 @@ private:
     };
 
     TypeQuery& QueryFor(std::type_index type, bool (*matches)(Component*));
+    void ListInBucket(Component* c, TypeBucket& bucket);
     // Calls visit(T*) for each live component of type T (or derived), in creation order, until
     // it returns false.
     template <typename T, typename Visit>
@@ -205,6 +261,11 @@ private:
     void CompactLists();
 
     static inline PhaseObserver* phaseObserver_ = nullptr;
+    TimeState clock_;
+    std::array<std::string, 32> layerNames_;
+    std::unique_ptr<detail::TemplateRegistry> templates_;
+    // Declared before everything that may hold what they hold, so they are destroyed last.
+    std::vector<std::unique_ptr<detail::OwnedBase>> owned_;
     SceneManager scenes_;
     std::vector<EngineSystem*> systems_;
     std::vector<std::unique_ptr<EngineSystem>> ownedSystems_;
@@ -224,9 +285,10 @@ private:
     std::vector<std::shared_ptr<RoutineTask>> tasks_;
     std::vector<Timer> timers_;
     std::vector<DelayedDestroy> delayedDestroys_;
-    std::vector<SceneObject*> destroyQueue_;
+    std::vector<SceneObject*> destroyQueue_, destroyBatch_;
     std::vector<std::unique_ptr<Component>> pendingComponentFrees_;
     bool processingDestroys_ = false;
+    bool releasingPooled_ = false;  // scene unload and teardown: pooled objects really go
 };
 
 // Convenience forms on the current engine, as game code reads them.

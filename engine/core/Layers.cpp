@@ -3,11 +3,16 @@
 #include <array>
 #include <initializer_list>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
-std::array<std::string, Layers::kCount>& Names() {
-    static std::array<std::string, Layers::kCount> names = [] {
-        std::array<std::string, Layers::kCount> n{};
+using Names = std::array<std::string, Layers::kCount>;
+
+const Names& BuiltInNames() {
+    static const Names names = [] {
+        Names n{};
         n[0] = "Default";
         n[1] = "TransparentFX";
         n[2] = "Ignore Raycast";
@@ -21,10 +26,18 @@ std::array<std::string, Layers::kCount>& Names() {
     }();
     return names;
 }
+
+// The current engine's names; the built-in ones while no engine exists.
+const Names& CurrentNames() {
+    const Engine* e = Engine::Instance();
+    return e ? e->LayerNames() : BuiltInNames();
+}
 }  // namespace
 
+void Layers::InitNames(std::array<std::string, kCount>& names) { names = BuiltInNames(); }
+
 int Layers::NameToLayer(std::string_view name) {
-    const auto& n = Names();
+    const auto& n = CurrentNames();
     for (int i = 0; i < kCount; ++i)
         if (!n[static_cast<size_t>(i)].empty() && n[static_cast<size_t>(i)] == name) return i;
     return -1;
@@ -33,12 +46,17 @@ int Layers::NameToLayer(std::string_view name) {
 const std::string& Layers::LayerToName(int layer) {
     static const std::string none;
     if (layer < 0 || layer >= kCount) return none;
-    return Names()[static_cast<size_t>(layer)];
+    return CurrentNames()[static_cast<size_t>(layer)];
 }
 
 void Layers::Define(int layer, std::string name) {
     if (layer < 0 || layer >= kCount) return;
-    Names()[static_cast<size_t>(layer)] = std::move(name);
+    Engine* e = Engine::Instance();
+    if (!e) {
+        Log::Error("Layer " + name + " was defined with no engine to hold it");
+        return;
+    }
+    e->layerNames_[static_cast<size_t>(layer)] = std::move(name);
 }
 
 std::uint32_t Layers::GetMask(std::initializer_list<std::string_view> names) {

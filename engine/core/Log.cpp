@@ -50,6 +50,11 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
 }
 
+bool Log::Wants(LogLevel level) {
+    const LogState& s = State();
+    return level >= s.stderrLevel || !s.sinks.empty();
+}
+
 void Log::SetStderrLevel(LogLevel level) { State().stderrLevel = level; }
 LogLevel Log::StderrLevel() { return State().stderrLevel; }
 

@@ -23,6 +23,9 @@ public:
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
     static void Write(LogLevel level, std::string_view message);
+    // Whether a message at this level reaches anyone (stderr or a sink): a per-frame message
+    // worth building only then is guarded with it.
+    static bool Wants(LogLevel level);
 
     // The stderr sink prints messages at or above this level (default: warning).
     static void SetStderrLevel(LogLevel level);

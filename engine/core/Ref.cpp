@@ -47,6 +47,13 @@ EngineObject::~EngineObject() {
     --r.live;
 }
 
+void EngineObject::RenewIdentity() {
+    Slot& s = R().slots[slot_];
+    s.generation += 1;
+    if (s.generation == 0) s.generation = 1;
+    generation_ = s.generation;
+}
+
 EngineObject* EngineObject::Lookup(std::uint32_t slot, std::uint32_t generation) {
     const Registry& r = R();
     if (slot >= r.slots.size()) return nullptr;

@@ -23,6 +23,11 @@ public:
     static std::uint32_t LiveObjectCount();
 
 private:
+    friend class Engine;
+    // A new identity in the same slot: every Ref taken before reads empty (a pooled object
+    // going back to its pool).
+    void RenewIdentity();
+
     std::uint32_t slot_;
     std::uint32_t generation_;
 };

@@ -1,11 +1,52 @@
 #include "engine/core/Routine.h"
 
+#include <array>
 #include <exception>
+#include <new>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace engine {
+
+namespace {
+// Free blocks by size class of 64 bytes, up to 4 KB; larger frames use the heap directly. The
+// frame loop is single-threaded, so the lists need no lock.
+constexpr std::size_t kBlockStep = 64;
+constexpr std::size_t kBlockClasses = 64;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+std::array<FreeBlock*, kBlockClasses>& FreeBlocks() {
+    static std::array<FreeBlock*, kBlockClasses> lists{};
+    return lists;
+}
+std::size_t BlockClass(std::size_t size) { return (size + kBlockStep - 1) / kBlockStep; }
+}  // namespace
+
+void* detail::AllocateRoutineMemory(std::size_t size) {
+    const std::size_t c = BlockClass(size);
+    if (c >= kBlockClasses) return ::operator new(size);
+    FreeBlock*& head = FreeBlocks()[c];
+    if (FreeBlock* block = head) {
+        head = block->next;
+        return block;
+    }
+    return ::operator new(c * kBlockStep);
+}
+
+void detail::FreeRoutineMemory(void* memory, std::size_t size) noexcept {
+    if (!memory) return;
+    const std::size_t c = BlockClass(size);
+    if (c >= kBlockClasses) {
+        ::operator delete(memory);
+        return;
+    }
+    auto* block = static_cast<FreeBlock*>(memory);
+    block->next = FreeBlocks()[c];
+    FreeBlocks()[c] = block;
+}
 
 std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {

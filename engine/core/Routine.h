@@ -11,6 +11,7 @@
 // Waits: Wait(seconds of game time), WaitRealtime(real seconds), NextFrame(), EndOfFrame(),
 // Until(predicate), and co_await of another Routine (runs it to its end first).
 #include <coroutine>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -20,6 +21,26 @@ namespace engine {
 class Component;
 struct RoutineTask;
 
+namespace detail {
+// Routine frames and tasks are made and freed many times a second (a freeze per bite, a fade
+// per shot). Their memory is kept by size class and reused instead of going back to the heap,
+// so a steady fight allocates none.
+void* AllocateRoutineMemory(std::size_t size);
+void FreeRoutineMemory(void* memory, std::size_t size) noexcept;
+
+template <typename T>
+struct RoutineAllocator {
+    using value_type = T;
+    RoutineAllocator() = default;
+    template <typename U>
+    RoutineAllocator(const RoutineAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(AllocateRoutineMemory(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { FreeRoutineMemory(p, n * sizeof(T)); }
+    template <typename U>
+    bool operator==(const RoutineAllocator<U>&) const noexcept { return true; }
+};
+}  // namespace detail
+
 enum class RoutineState { Running, Waiting, Finished, Cancelled };
 
 class Routine {
@@ -27,6 +48,9 @@ public:
     struct promise_type {
         RoutineTask* task = nullptr;
         std::coroutine_handle<promise_type> parent;
+
+        static void* operator new(std::size_t size) { return detail::AllocateRoutineMemory(size); }
+        static void operator delete(void* memory, std::size_t size) noexcept { detail::FreeRoutineMemory(memory, size); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

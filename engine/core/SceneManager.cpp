@@ -9,6 +9,11 @@ void SceneManager::Register(std::string name, Builder builder) {
     scenes_.push_back({std::move(name), std::move(builder)});
 }
 
+bool SceneManager::HasBuilder(std::string_view name) const {
+    const int index = IndexOf(name);
+    return index >= 0 && static_cast<bool>(scenes_[static_cast<size_t>(index)].builder);
+}
+
 int SceneManager::IndexOf(std::string_view name) const {
     for (size_t i = 0; i < scenes_.size(); ++i)
         if (scenes_[i].name == name) return static_cast<int>(i);

@@ -29,6 +29,8 @@ public:
     void Register(std::string name, Builder builder);
     int SceneCount() const { return static_cast<int>(scenes_.size()); }
     int IndexOf(std::string_view name) const;  // -1 when unknown
+    // Whether the scene is in the build list with something to build (not an empty placeholder).
+    bool HasBuilder(std::string_view name) const;
     const std::string& NameOf(int buildIndex) const;
     std::vector<std::string> Names() const;
 

@@ -15,6 +15,9 @@
 namespace engine {
 
 class Engine;
+namespace detail {
+struct ObjectPool;
+}
 
 // Told when an object's layer changes, so physics can refilter its fixtures.
 class LayerObserver {
@@ -120,6 +123,8 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     bool persistentRoot_ = false;
+    bool parked_ = false;                   // waiting in its pool
+    detail::ObjectPool* pool_ = nullptr;    // set on the root of a pooled template's object
     int tagSlot_ = -1;
     int ownerSlot_ = -1;
     Transform transform_{*this};

@@ -1,12 +1,14 @@
 #include "engine/core/Time.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/TimeState.h"
 
 namespace engine {
 
-TimeState& TimeState::Get() {
-    static TimeState state;
-    return state;
+const TimeState& TimeState::Get() {
+    static const TimeState stopped{};
+    const Engine* e = Engine::Instance();
+    return e ? e->Clock() : stopped;
 }
 
 float Time::deltaTime() {
@@ -20,9 +22,10 @@ double Time::timeAsDouble() { return TimeState::Get().time; }
 double Time::unscaledTimeAsDouble() { return TimeState::Get().unscaledTime; }
 float Time::fixedDeltaTime() { return TimeState::Get().fixedDelta; }
 float Time::timeScale() { return TimeState::Get().timeScale; }
-void Time::SetTimeScale(float scale) { TimeState::Get().timeScale = scale < 0 ? 0 : scale; }
+void Time::SetTimeScale(float scale) {
+    if (Engine* e = Engine::Instance()) e->clock_.timeScale = scale < 0 ? 0 : scale;
+}
 long Time::frameCount() { return TimeState::Get().frame; }
 bool Time::inFixedTimeStep() { return TimeState::Get().inFixed; }
-void Time::Reset() { TimeState::Get() = TimeState{}; }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// Game and real time of the current frame. Written only by the Engine's frame loop.
+// Game and real time of the current frame, read from the current engine's clock (which only
+// its frame loop advances). Without an engine the clock reads 0 and stands still.
 
 namespace engine {
 
@@ -21,10 +22,6 @@ public:
 
     static constexpr float kFixedDeltaTime = 0.02f;
     static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;  // longest game-time step of one frame
-
-private:
-    friend class Engine;
-    static void Reset();
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// Internal: the mutable clock behind Time, advanced by the Engine.
+// Internal: the mutable clock behind Time. Each Engine owns one and its frame loop advances it.
 
 namespace engine {
 
@@ -14,7 +14,8 @@ struct TimeState {
     long frame = 0;
     bool inFixed = false;
 
-    static TimeState& Get();
+    // The current engine's clock; a stopped clock at time 0 while no engine exists.
+    static const TimeState& Get();
 };
 
 }  // namespace engine

@@ -74,6 +74,13 @@ void Body2D::RefreshEnabled() {
     world_->EndRemoval();
 }
 
+void Body2D::OnReuse() {
+    // A body from a pool starts at rest, like a new one.
+    if (!body_) return;
+    body_->SetLinearVelocity({0, 0});
+    body_->SetAngularVelocity(0);
+}
+
 void Body2D::OnDestroy() {
     if (!body_) return;
     // Colliders still attached (this component destroyed on its own) fall back to the next

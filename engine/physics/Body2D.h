@@ -82,6 +82,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnReuse() override;
 
 private:
     friend class PhysicsWorld;

@@ -87,6 +87,11 @@ void Collider2D::Awake() {
 void Collider2D::OnEnable() { CreateFixtures(); }
 void Collider2D::OnDisable() { DestroyFixtures(); }
 
+// A collider from a pool sorts in queries as the newest one, where a new collider would.
+void Collider2D::OnReuse() {
+    if (world_) serial_ = world_->NextSerial();
+}
+
 void Collider2D::OnDestroy() {
     DestroyFixtures();
     for (Collider2D* other : ignored_) std::erase(other->ignored_, this);

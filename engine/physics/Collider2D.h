@@ -77,6 +77,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void OnReuse() override;
 
 protected:
     // Subclasses describe their pieces; call ShapeChanged() after changing geometry.

@@ -159,6 +159,19 @@ float Animator::NormalizedTime() const {
 
 void Animator::Start() { Apply(); }
 
+void Animator::OnReuse() {
+    // Back to the default state with default parameters, as when the controller was set.
+    if (!controller_) return;
+    for (size_t i = 0; i < parameters_.size() && i < controller_->parameters.size(); ++i)
+        parameters_[i].value = controller_->parameters[i].defaultValue;
+    state_ = -1;
+    clip_.reset();
+    if (!controller_->states.empty()) {
+        const int first = controller_->StateIndex(controller_->defaultState);
+        Enter(first < 0 ? 0 : first, 0);
+    }
+}
+
 void Animator::Update() {
     if (!controller_) return;
     Advance(unscaledTime_ ? Time::unscaledDeltaTime() : Time::deltaTime());

@@ -59,6 +59,7 @@ public:
     void Advance(float seconds);
 
     void Start() override;
+    void OnReuse() override;
     void Update() override;
 
 private:

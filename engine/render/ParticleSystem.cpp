@@ -44,6 +44,14 @@ void ParticleSystem::OnDisable() {
     if (auto* rs = Object().GetEngine().FindSystem<RenderSystem>()) rs->Unregister(this);
 }
 
+void ParticleSystem::OnReuse() {
+    // What a new emitter does when it wakes: no particles, a seed of its own, playing anew.
+    particles_.clear();
+    playing_ = false;
+    rng_ = NextSeed();
+    if (playOnAwake) Play();
+}
+
 void ParticleSystem::Play() {
     if (!playing_) {
         playing_ = true;

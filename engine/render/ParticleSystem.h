@@ -76,6 +76,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnReuse() override;
     void Update() override;
 
 private:

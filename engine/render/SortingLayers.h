@@ -1,6 +1,7 @@
 #pragma once
 // Named sorting layers: renderers on a higher layer draw over lower ones, whatever their order.
-// "Default" is 0. The game names its layers once at start-up, e.g. Define("Ground", -10).
+// "Default" is 0. The game names its layers once at start-up, e.g. Define("Ground", -10); the
+// names belong to the current engine.
 #include <string_view>
 
 namespace engine::render {

@@ -2,39 +2,61 @@
 
 #include <map>
 
+#include "engine/core/Engine.h"
 #include "engine/render/PixelCanvas.h"
 
 namespace engine::render {
 namespace {
-std::map<std::string, Sprite, std::less<>>& Cache() {
-    static std::map<std::string, Sprite, std::less<>> cache;
-    return cache;
+// The current engine's sprites by name; none while no engine exists.
+struct SpriteTable {
+    std::map<std::string, Sprite, std::less<>> sprites;
+};
+
+SpriteTable* Current() {
+    Engine* e = Engine::Instance();
+    return e ? &e->Owned<SpriteTable>() : nullptr;
+}
+
+Sprite Draw(const SpriteRecipe& recipe) {
+    PixelCanvas canvas(recipe.width, recipe.height);
+    if (recipe.draw) recipe.draw(canvas);
+    return Sprite::FromCanvas(recipe.name, std::move(canvas), recipe.pivot, recipe.pixelsPerUnit);
 }
 }  // namespace
 
 Sprite SpriteCache::Get(const SpriteRecipe& recipe) {
-    auto& cache = Cache();
-    if (auto it = cache.find(recipe.name); it != cache.end()) return it->second;
-    PixelCanvas canvas(recipe.width, recipe.height);
-    if (recipe.draw) recipe.draw(canvas);
-    Sprite s = Sprite::FromCanvas(recipe.name, std::move(canvas), recipe.pivot, recipe.pixelsPerUnit);
-    cache.emplace(recipe.name, s);
+    SpriteTable* table = Current();
+    if (!table) return Draw(recipe);
+    if (auto it = table->sprites.find(recipe.name); it != table->sprites.end()) return it->second;
+    Sprite s = Draw(recipe);
+    table->sprites.emplace(recipe.name, s);
     return s;
 }
 
 Sprite SpriteCache::Find(std::string_view name) {
-    auto& cache = Cache();
-    auto it = cache.find(name);
-    return it == cache.end() ? Sprite{} : it->second;
+    const SpriteTable* table = Current();
+    if (!table) return {};
+    auto it = table->sprites.find(name);
+    return it == table->sprites.end() ? Sprite{} : it->second;
 }
 
-bool SpriteCache::Contains(std::string_view name) { return Cache().find(name) != Cache().end(); }
+bool SpriteCache::Contains(std::string_view name) {
+    const SpriteTable* table = Current();
+    return table && table->sprites.find(name) != table->sprites.end();
+}
 
-void SpriteCache::Add(std::string name, Sprite sprite) { Cache()[std::move(name)] = std::move(sprite); }
+void SpriteCache::Add(std::string name, Sprite sprite) {
+    if (SpriteTable* table = Current()) table->sprites[std::move(name)] = std::move(sprite);
+}
 
-size_t SpriteCache::Count() { return Cache().size(); }
+size_t SpriteCache::Count() {
+    const SpriteTable* table = Current();
+    return table ? table->sprites.size() : 0;
+}
 
-void SpriteCache::Clear() { Cache().clear(); }
+void SpriteCache::Clear() {
+    if (SpriteTable* table = Current()) table->sprites.clear();
+}
 
 Sprite SpriteCache::WhiteSquare() {
     return Get({"engine.white", 4, 4, {0.5f, 0.5f}, 4, [](PixelCanvas& c) { c.Clear(Color::White()); }});

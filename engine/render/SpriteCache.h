@@ -1,6 +1,6 @@
 #pragma once
-// Procedural sprites by name. A recipe is drawn the first time it is asked for; later requests
-// return the same picture. Textures are made by the renderer when it first draws a sprite, so a
+// Procedural sprites by name, kept by the current engine. A recipe is drawn the first time it
+// is asked for; later requests return the same picture (without an engine each request draws). Textures are made by the renderer when it first draws a sprite, so a
 // headless run keeps only pixels.
 #include <string>
 #include <string_view>

@@ -31,6 +31,13 @@ void RectTransform::Place(Vec2 anchorAndPivot, Vec2 position, Vec2 size) {
     sizeDelta = size;
 }
 
+void RectTransform::CentreOn(Vec2 point, Vec2 size, Vec2 offset) {
+    anchorMin = anchorMax = point;
+    pivot = {0.5f, 0.5f};
+    anchoredPosition = offset;
+    sizeDelta = size;
+}
+
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Vec2 parentSize = ParentRect() ? ParentRect()->Size() : Vec2{};
     if (Canvas* c = GetComponent<Canvas>(); c && !ParentRect()) return;  // a canvas is sized by its screen

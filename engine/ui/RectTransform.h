@@ -37,6 +37,8 @@ public:
     void StretchToParent(float left = 0, float top = 0, float right = 0, float bottom = 0);
     // A fixed-size element anchored and pivoted at the same point of its parent.
     void Place(Vec2 anchorAndPivot, Vec2 position, Vec2 size);
+    // A fixed-size rectangle centred on a point of the parent (fractions of its rectangle).
+    void CentreOn(Vec2 point, Vec2 size, Vec2 offset = {});
     // Changes the size along one axis (0 = x, 1 = y) keeping anchors and pivot.
     void SetSizeWithCurrentAnchors(int axis, float size);
 

@@ -74,10 +74,11 @@ void RegisterAbilityTemplates() {
     using engine::ObjectTemplate;
     if (ObjectTemplate::Exists(kFireballTemplate)) return;
     RegisterSummonTemplates();  // the gun's honey shot
-    ObjectTemplate::Register(kBulletHitEffectTemplate, content::BuildBulletHitEffect);
-    ObjectTemplate::Register(kBulletCritEffectTemplate, content::BuildBulletCritEffect);
-    ObjectTemplate::Register(kRicochetBulletTemplate, BuildRicochet);
-    ObjectTemplate::Register(kFireballBulletTemplate, BuildBullet);
+    // Shots and their hit effects come and go many times a second: pooled.
+    ObjectTemplate::RegisterPooled(kBulletHitEffectTemplate, content::BuildBulletHitEffect);
+    ObjectTemplate::RegisterPooled(kBulletCritEffectTemplate, content::BuildBulletCritEffect);
+    ObjectTemplate::RegisterPooled(kRicochetBulletTemplate, BuildRicochet);
+    ObjectTemplate::RegisterPooled(kFireballBulletTemplate, BuildBullet);
     ObjectTemplate::Register(kFireballTemplate, BuildFireballWeapon);
 }
 

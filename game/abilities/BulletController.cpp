@@ -37,6 +37,20 @@ void SpawnEffect(const engine::ObjectTemplate& effect, Vec3 at, float angle, flo
 
 }  // namespace
 
+void BulletController::Awake() {
+    builtScale_ = GetTransform().LocalScale();
+    if (auto* sr = GetComponent<engine::render::SpriteRenderer>()) builtColor_ = sr->GetColor();
+}
+
+void BulletController::OnReuse() {
+    GetTransform().SetLocalScale(builtScale_);
+    if (auto* sr = GetComponent<engine::render::SpriteRenderer>()) sr->SetColor(builtColor_);
+    target.Reset();
+    hasTarget = false;
+    fading_ = false;
+    spent_ = false;
+}
+
 void BulletController::Start() {
     startPoint = GetTransform().Position();
     startTime = engine::Time::time();

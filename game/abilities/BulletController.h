@@ -74,12 +74,19 @@ public:
 
     bool IsFading() const { return fading_; }
 
+    void Awake() override;
     void Start() override;
     void Update() override;
+    void OnReuse() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
     void Hit(engine::Collider2D& other);
+
+    // The look as built, which a shot from the pool gets back (the damage skill tints and
+    // grows it, the fade clears it).
+    engine::Vec3 builtScale_{1, 1, 1};
+    engine::Color builtColor_ = engine::Color::White();
 
     bool fading_ = false;
     bool spent_ = false;  // one contact only

@@ -83,6 +83,12 @@ void HoneyBullet::Initialize(Vec2 targetPos) {
     initialized = true;
 }
 
+void HoneyBullet::OnReuse() {
+    t = 0;
+    arcLength = 0;
+    initialized = false;
+}
+
 void HoneyBullet::Update() {
     if (!initialized) return;
     // A blob with no way to go (its target under it and no arc) lands at once.

@@ -71,6 +71,7 @@ public:
     static float EstimateArcLength(engine::Vec2 from, engine::Vec2 to, float height, int segments = kArcSegments);
 
     void Update() override;
+    void OnReuse() override;
 
 private:
     void Land();

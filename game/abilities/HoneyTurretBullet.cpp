@@ -20,6 +20,14 @@ void HoneyStraightShot::Launch(Vec2 direction) {
     if (auto* ps = trail.Get()) ps->Play();
 }
 
+void HoneyStraightShot::OnReuse() {
+    shootDirection = {};
+    canHitEnemies = false;
+    age_ = 0;
+    launched_ = false;
+    spent_ = false;
+}
+
 void HoneyStraightShot::Update() {
     if (!launched_ || spent_) return;
     const float dt = engine::Time::deltaTime();

@@ -38,6 +38,7 @@ public:
     static constexpr float kEffectSeconds = 0.4f;
 
     void Update() override;
+    void OnReuse() override;
 
 protected:
     void Launch(engine::Vec2 direction);

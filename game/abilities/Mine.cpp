@@ -17,6 +17,14 @@ namespace game {
 using engine::Vec2;
 using engine::Vec3;
 
+void Mine::OnReuse() {
+    player.Reset();
+    isActivated = false;
+    countdown_ = {};
+    text_.Reset();
+    shown_ = 0;
+}
+
 void Mine::Start() {
     engine::SceneObject* hero = engine::FindWithTag("Player");
     if (hero && hero->ActiveInHierarchy()) player = hero;
@@ -25,6 +33,7 @@ void Mine::Start() {
 
 engine::Routine Mine::Life() {
     co_await engine::Wait(kLifeSeconds);
+    StopCountdown();
     SpawnTimedEffect(disappearEffect, GetTransform().Position(), kEffectSeconds);
     engine::Destroy(&Object());
 }

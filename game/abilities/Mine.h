@@ -36,6 +36,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnReuse() override;
 
 private:
     engine::Routine Life();

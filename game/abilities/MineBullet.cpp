@@ -37,6 +37,13 @@ engine::Routine MineBullet::ArmLater() {
     if (auto* c = collider_.Get()) c->SetEnabled(true);
 }
 
+void MineBullet::OnReuse() {
+    GetTransform().SetLocalScale({1, 1, 1});
+    direction = {};
+    damage = speed = 0;
+    spent_ = false;
+}
+
 void MineBullet::Update() {
     engine::Transform& t = GetTransform();
     t.SetPosition(t.Position() + engine::Vec3(direction * (speed * engine::Time::deltaTime())));

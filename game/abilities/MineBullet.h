@@ -33,6 +33,7 @@ public:
     int HitAmount() const;
 
     void Update() override;
+    void OnReuse() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override { Touch(other); }
     void OnTriggerStay2D(engine::Collider2D& other) override { Touch(other); }
 

@@ -20,6 +20,11 @@ void RicochetBulletController::Start() {
     if (damage <= 0) damage = 1;
 }
 
+void RicochetBulletController::OnReuse() {
+    canDealDamage = false;
+    spent_ = false;
+}
+
 void RicochetBulletController::Move() {
     engine::Transform& t = GetTransform();
     t.SetPosition(t.Position() + direction * (speed * engine::Time::deltaTime()));

@@ -34,6 +34,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnReuse() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:

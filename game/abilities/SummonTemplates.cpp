@@ -135,21 +135,22 @@ SceneObject* BuildMineBullet(engine::Engine& e) {
 
 void RegisterSummonTemplates() {
     if (ObjectTemplate::Exists(kHoneyPotTemplate)) return;
-    ObjectTemplate::Register(kHoneySplashTemplate, content::BuildHoneySplash);
+    // Shots, mines and splashes come and go many times a second: pooled.
+    ObjectTemplate::RegisterPooled(kHoneySplashTemplate, content::BuildHoneySplash);
     ObjectTemplate::Register(kHoneyPuffTemplate, content::BuildHoneyPotPuff);
     ObjectTemplate::Register(kHoneyLineEndTemplate, content::BuildHoneyLineEnd);
-    ObjectTemplate::Register(kBirdHitTemplate, content::BuildBirdHitPuff);
+    ObjectTemplate::RegisterPooled(kBirdHitTemplate, content::BuildBirdHitPuff);
     ObjectTemplate::Register(kMineCountdownTemplate, content::BuildMineCountdownText);
-    ObjectTemplate::Register(kMineExplosionTemplate, content::BuildMineExplosion);
+    ObjectTemplate::RegisterPooled(kMineExplosionTemplate, content::BuildMineExplosion);
     ObjectTemplate::Register(kMineFizzleTemplate, content::BuildMineFizzle);
-    ObjectTemplate::Register(kHoneyBulletTemplate, BuildLob);
-    ObjectTemplate::Register(kHoneyTurretBulletTemplate,
+    ObjectTemplate::RegisterPooled(kHoneyBulletTemplate, BuildLob);
+    ObjectTemplate::RegisterPooled(kHoneyTurretBulletTemplate,
                              [](engine::Engine& e) { return BuildStraight<HoneyTurretBullet>(e, kHoneyTurretBulletTemplate, true); });
-    ObjectTemplate::Register(kHoneyShotBulletTemplate,
+    ObjectTemplate::RegisterPooled(kHoneyShotBulletTemplate,
                              [](engine::Engine& e) { return BuildStraight<HoneyShotBullet>(e, kHoneyShotBulletTemplate, false); });
     ObjectTemplate::Register(kHoneyLineTemplate, BuildLine);
-    ObjectTemplate::Register(kMineBulletTemplate, BuildMineBullet);
-    ObjectTemplate::Register(kMineTemplate, BuildMine);
+    ObjectTemplate::RegisterPooled(kMineBulletTemplate, BuildMineBullet);
+    ObjectTemplate::RegisterPooled(kMineTemplate, BuildMine);
     ObjectTemplate::Register(kBirdTemplate, BuildBird);
     ObjectTemplate::Register(kHoneyPotTemplate, BuildPot);
 }

@@ -7,12 +7,18 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/levels/DeathScreenManager.h"
+#include "game/levels/ScreenFader.h"
+#include "game/meta/AdsManager.h"
 
 namespace game::autoplay {
 namespace {
 constexpr int kPad = 0;
 constexpr float kWanderWeight = 0.45f;
 constexpr float kCrystalWeight = 1.2f;
+constexpr float kChestWeight = 1.5f;
+constexpr float kChestPassRadius = 1.2f;  // world units past a chest before turning back
 constexpr float kFleeWeight = 2.2f;
 constexpr float kEdgeWeight = 1.6f;
 constexpr float kEdgeBand = 2.5f;  // world units inside the field where the edge starts to push
@@ -26,6 +32,75 @@ std::vector<std::string>& AutoplayPlayer::CrystalTags() {
 void AutoplayPlayer::OnSceneLoaded() {
     nextWander_ = 0;
     Release();
+    engine::Engine* engine = engine::Engine::Instance();
+    const std::string& scene = engine ? engine->Scenes().ActiveSceneName() : lastScene_;
+    // The same level again is a retry; any other scene starts the count afresh.
+    if (scene == lastScene_ && retried_) ++retries_;
+    else if (scene != lastScene_) retries_ = 0;
+    lastScene_ = scene;
+    revivesAsked_ = 0;
+    retried_ = false;
+    attemptStart_ = engine::Time::timeAsDouble();
+    dead_ = false;
+    pausedOnce_ = false;
+}
+
+std::string_view AutoplayPlayer::DeathAnswer(int revivesAsked, int retries) const {
+    if (revivesAsked == 0) return "ContinueButton";
+    if (retries < retriesBeforeLeaving) return "PlayAgainButton";
+    return "LeaveButton";
+}
+
+void AutoplayPlayer::TapButton(engine::Engine& engine, std::string_view name) {
+    auto* events = engine::ui::EventSystem::Current();
+    engine::SceneObject* button = engine.Find(name);
+    if (!events || !button) return;
+    if (auto* rect = button->GetComponent<engine::ui::RectTransform>()) events->InjectClick(rect->ScreenRect().Center());
+}
+
+bool AutoplayPlayer::AnswerScreen(engine::Engine& engine) {
+    auto* events = engine::ui::EventSystem::Current();
+    const bool paused = engine::Time::timeScale() == 0;
+    const bool hero = engine.FindWithTag("Player") != nullptr;
+    if (!paused && hero) {
+        focused_.Reset();
+        dead_ = false;
+        return false;
+    }
+    const double now = engine::Time::unscaledTimeAsDouble();
+    const ScreenFader* fader = ScreenFader::Instance();
+    const AdsManager* ads = AdsManager::Instance();
+    if ((fader && fader->Busy()) || (ads && ads->adInProgress)) {
+        nextSubmit_ = now + submitDelay;  // the curtain or a video is up: wait for what follows
+        return true;
+    }
+    const DeathScreenManager* death = engine.FindObjectOfType<DeathScreenManager>();
+    const engine::SceneObject* screen = death ? death->deathScreen.Get() : nullptr;
+    if (screen && screen->ActiveInHierarchy()) {
+        if (!dead_) {
+            dead_ = true;
+            nextSubmit_ = now + submitDelay;
+        } else if (now >= nextSubmit_) {
+            const std::string_view answer = DeathAnswer(revivesAsked_, retries_);
+            if (answer == "ContinueButton") ++revivesAsked_;
+            retried_ = answer == "PlayAgainButton";
+            TapButton(engine, answer);
+            nextSubmit_ = now + submitDelay;
+        }
+        return true;
+    }
+    dead_ = false;
+    // A window or a menu: once the focused control has sat there for a reader's moment,
+    // press it.
+    engine::SceneObject* focused = events ? events->CurrentSelected() : nullptr;
+    if (focused != focused_.Get()) {
+        focused_ = focused;
+        nextSubmit_ = now + submitDelay;
+    } else if (focused && now >= nextSubmit_) {
+        events->InjectSubmit();
+        nextSubmit_ = now + submitDelay;
+    }
+    return true;
 }
 
 void AutoplayPlayer::Release() {
@@ -88,22 +163,20 @@ void AutoplayPlayer::BeginFrame() {
     engine::Engine* engine = engine::Engine::Instance();
     auto* input = engine::input::InputSystem::Current();
     if (!engine || !input) return;
-    // A paused game waits on a window (the level's hint): once the focused control has sat
-    // there for a reader's moment, answer it.
-    if (engine::Time::timeScale() == 0) {
-        auto* events = engine::ui::EventSystem::Current();
-        engine::SceneObject* focused = events ? events->CurrentSelected() : nullptr;
-        const double now = engine::Time::unscaledTimeAsDouble();
-        if (focused != focused_.Get()) {
-            focused_ = focused;
-            nextSubmit_ = now + submitDelay;
-        } else if (focused && now >= nextSubmit_) {
-            events->InjectSubmit();
-            nextSubmit_ = now + submitDelay;
-        }
+    if (escapeHeld_) {
+        input->InjectKey("escape", false);
+        escapeHeld_ = false;
+    }
+    if (AnswerScreen(*engine)) {
+        if (!engine->FindWithTag("Player")) Release();
         return;
     }
-    focused_.Reset();
+    // The planned pause: a tap of the pause key, answered next frame like any window.
+    if (pauseAfter >= 0 && !pausedOnce_ && engine::Time::timeAsDouble() - attemptStart_ >= pauseAfter) {
+        input->InjectKey("escape", true);
+        escapeHeld_ = true;
+        pausedOnce_ = true;
+    }
     engine::SceneObject* hero = engine->FindWithTag("Player");
     if (!hero) {
         Release();
@@ -132,6 +205,18 @@ void AutoplayPlayer::BeginFrame() {
     }
 
     direction_ = Steer(at, enemies_, crystals_);
+    // A chest opens when the hero steps onto it: head for it and run through it, turning back
+    // once past, so a hero who stood there before it could open steps on again.
+    engine->FindGameObjectsWithTag("Chest", objects_);
+    if (!objects_.empty()) {
+        const engine::Vec2 toChest = objects_.front()->GetTransform().Position().xy() - at;
+        if (toChest.Magnitude() > kChestPassRadius || chestRun_ == engine::Vec2{}) chestRun_ = toChest.Normalized();
+        // Still dodging: the swarm keeps coming until the prize is taken.
+        const engine::Vec2 d = direction_ + chestRun_ * kChestWeight;
+        direction_ = d.Magnitude() > 1 ? d.Normalized() : d;
+    } else {
+        chestRun_ = {};
+    }
     input->InjectGamepadAxis(kPad, engine::input::GamepadAxis::LeftX, direction_.x);
     input->InjectGamepadAxis(kPad, engine::input::GamepadAxis::LeftY, direction_.y);
     stickHeld_ = true;

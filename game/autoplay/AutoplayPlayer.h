@@ -3,8 +3,13 @@
 // frame it looks at the scene (the hero tagged "Player", enemies tagged "Enemy", crystals),
 // picks a direction and pushes the first gamepad's left stick that way, and taps the dash
 // button when an enemy is on top of the hero. While the game is paused on a window (the
-// level's hint) it presses the focused control after a moment. It never touches game state
-// directly.
+// level's hint, the level-up menu, the pause panel) and in menus without a hero (the main
+// menu, the story map) it presses the focused control after a moment, and it waits while the
+// screen fader or a rewarded video plays. On the death screen it taps a button the way a
+// player decides: Continue once per attempt, Play again after that (also when the video was
+// skipped without a reward), and after a few retries of the same level it leaves to the map.
+// It can also pause a level once (pauseAfter) and then resume it. It never touches game
+// state directly.
 //
 // It keeps away from enemies (nearer ones push harder), walks to the nearest crystal, stays
 // clear of the field's edge, and otherwise wanders; its only random draws come from
@@ -12,6 +17,7 @@
 //
 // Crystals are found by tag; CrystalTags lists them (later kinds add their tags).
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -28,6 +34,13 @@ public:
     engine::Vec2 fieldHalfSize{10.5f, 5.8f};  // world units from the origin the hero keeps inside
     float wanderInterval = 1.6f;     // game seconds between changes of the wander direction
     float submitDelay = 0.8f;        // real seconds a paused window's focus is read before it is pressed
+    float pauseAfter = -1;           // game seconds into a level attempt to tap the pause key; < 0 never
+    int retriesBeforeLeaving = 3;    // retries of one level before the player gives up on it
+
+    // The death screen's button the player taps now ("ContinueButton", "PlayAgainButton",
+    // "LeaveButton"), given the revives already asked for in this attempt and the retries of
+    // this level so far.
+    std::string_view DeathAnswer(int revivesAsked, int retries) const;
 
     static std::vector<std::string>& CrystalTags();
 
@@ -43,13 +56,25 @@ public:
 
 private:
     void Release();
+    // Paused or in a menu: answer what is on screen; true when the hero is not to be steered.
+    bool AnswerScreen(engine::Engine& engine);
+    void TapButton(engine::Engine& engine, std::string_view name);
 
     engine::Vec2 direction_{};
+    engine::Vec2 chestRun_{};  // the way through the chest being opened
     engine::Vec2 wander_{1, 0};
     double nextWander_ = 0;
     double nextSubmit_ = 0;
     engine::Ref<engine::SceneObject> focused_;  // what had the focus while paused
     bool stickHeld_ = false;
+    bool dead_ = false;            // the death screen is up and has not been answered yet
+    bool pausedOnce_ = false;      // this attempt's planned pause has been made
+    bool escapeHeld_ = false;
+    int revivesAsked_ = 0;  // Continue taps in this attempt
+    bool retried_ = false;  // the last answer was Play again
+    int retries_ = 0;
+    double attemptStart_ = 0;  // game time at the attempt's start
+    std::string lastScene_;
     bool dashHeld_ = false;
     std::vector<engine::SceneObject*> objects_;
     std::vector<engine::Vec2> enemies_, crystals_;

@@ -31,6 +31,8 @@ void DrawGlyph(engine::render::PixelCanvas& c, char ch, Vec2 origin, float w, fl
 engine::render::Sprite DamageNumberSprite(int amount) {
     std::string text(1, '-');
     text += std::to_string(amount < 0 ? -amount : amount);
+    // Drawn once per number: later popups of it find it without building a recipe.
+    if (engine::render::Sprite drawn = engine::render::SpriteCache::Find(std::string("popup.").append(text))) return drawn;
     const float glyphW = 9, glyphH = 16, gap = 5, stroke = 3.5f, margin = 5;
     const int width = static_cast<int>(margin * 2 + text.size() * (glyphW + gap));
     const int height = static_cast<int>(glyphH + margin * 2);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/core/Engine.h"
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/SpriteCache.h"
 
@@ -93,9 +94,15 @@ engine::render::Sprite InsectFrame(const InsectStyle& style, float legPhase, flo
 
 std::shared_ptr<const engine::render::AnimatorController> InsectAnimator(const InsectStyle& style) {
     using namespace engine::render;
-    // Looks are shared by every enemy of a kind; the map holds one machine per kind.
-    static std::map<std::string, std::shared_ptr<const AnimatorController>> built;
-    if (auto it = built.find(style.name); it != built.end()) return it->second;
+    // Looks are shared by every enemy of a kind: the engine keeps one machine per kind, next to
+    // the frames it draws.
+    struct Machines {
+        std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> byKind;
+    };
+    engine::Engine* e = engine::Engine::Instance();
+    auto* built = e ? &e->Owned<Machines>().byKind : nullptr;
+    if (built)
+        if (auto it = built->find(style.name); it != built->end()) return it->second;
 
     auto frame = [&](const char* kind, int index, float leg, float bite, float lunge) {
         const std::string name = FrameName(style, kind, index);
@@ -138,7 +145,7 @@ std::shared_ptr<const engine::render::AnimatorController> InsectAnimator(const I
         {"Run", "Idle", {{"IsRunning", false}}, std::nullopt, false},
         {"Attack", "Idle", {}, 1.0f, false},
     };
-    built[style.name] = controller;
+    if (built) (*built)[style.name] = controller;
     return controller;
 }
 

@@ -13,6 +13,16 @@ void DamagePopup::Awake() {
     renderer_->SetSortingOrder(content::kDamageNumberSortingOrder);
 }
 
+void DamagePopup::OnReuse() {
+    age_ = 0;
+    amount_ = 0;
+    if (auto* sr = renderer_.Get()) {
+        engine::Color c = sr->GetColor();
+        c.a = 1;
+        sr->SetColor(c);
+    }
+}
+
 void DamagePopup::SetAmount(int amount) {
     amount_ = amount;
     if (auto* sr = renderer_.Get()) sr->SetSprite(content::DamageNumberSprite(amount));

@@ -20,6 +20,7 @@ public:
 
     void Awake() override;
     void Update() override;
+    void OnReuse() override;
 
 private:
     engine::Ref<engine::render::SpriteRenderer> renderer_;

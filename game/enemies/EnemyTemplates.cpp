@@ -78,8 +78,8 @@ engine::SceneObject* BuildEnemy(engine::Engine& e, const EnemyKind& kind, const 
     enemy->honeySlowEffectPrefab = fx.honey;
     enemy->panicEffectPrefab = fx.panic;
     enemy->damagePopupPrefab = fx.popup;
-    // The crystal arrives with the crystals' own code; until then enemies leave none.
-    if (engine::ObjectTemplate::Exists("Crystal")) enemy->crystalPrefab = engine::ObjectTemplate::Find("Crystal");
+    // By name: the crystal's template may be registered after the enemies'.
+    enemy->crystalPrefab = engine::ObjectTemplate::Named("Crystal");
     return o;
 }
 
@@ -87,20 +87,21 @@ engine::SceneObject* BuildEnemy(engine::Engine& e, const EnemyKind& kind, const 
 
 void RegisterEnemyTemplates() {
     using engine::ObjectTemplate;
-    ObjectTemplate::Register("EnemySpawnEffect", content::BuildSpawnMarker);
-    ObjectTemplate::Register("EnemyDeathEffect", content::BuildDeathPop);
+    // Markers, death pops and damage numbers come and go all fight long: pooled.
+    ObjectTemplate::RegisterPooled("EnemySpawnEffect", content::BuildSpawnMarker);
+    ObjectTemplate::RegisterPooled("EnemyDeathEffect", content::BuildDeathPop);
     ObjectTemplate::Register("StenchBangEffect", content::BuildStenchBang);
     ObjectTemplate::Register("BurnEffect", content::BuildBurnEffect);
     ObjectTemplate::Register("FullFreezeEffect", content::BuildFullFreezeEffect);
     ObjectTemplate::Register("MintFreezeEffect", content::BuildMintFreezeEffect);
     ObjectTemplate::Register("HoneySlowEffect", content::BuildHoneySlowEffect);
     ObjectTemplate::Register("PanicEffect", content::BuildPanicEffect);
-    ObjectTemplate::Register("DamagePopup", content::BuildDamagePopup);
+    ObjectTemplate::RegisterPooled("DamagePopup", content::BuildDamagePopup);
 
-    const EffectTemplates fx{ObjectTemplate::Find("EnemyDeathEffect"), ObjectTemplate::Find("StenchBangEffect"),
-                             ObjectTemplate::Find("BurnEffect"),       ObjectTemplate::Find("FullFreezeEffect"),
-                             ObjectTemplate::Find("MintFreezeEffect"), ObjectTemplate::Find("HoneySlowEffect"),
-                             ObjectTemplate::Find("PanicEffect"),      ObjectTemplate::Find("DamagePopup")};
+    const EffectTemplates fx{ObjectTemplate::Named("EnemyDeathEffect"), ObjectTemplate::Named("StenchBangEffect"),
+                             ObjectTemplate::Named("BurnEffect"),       ObjectTemplate::Named("FullFreezeEffect"),
+                             ObjectTemplate::Named("MintFreezeEffect"), ObjectTemplate::Named("HoneySlowEffect"),
+                             ObjectTemplate::Named("PanicEffect"),      ObjectTemplate::Named("DamagePopup")};
     for (EnemyKind& kind : LoadEnemyKinds().kinds) {
         const content::InsectStyle* style = LookOf(kind.look);
         if (!style) {

@@ -2,8 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "engine/ui/UI.h"
+#include "game/levels/DeathScreenFreeze.h"
+#include "game/levels/DeathScreenManager.h"
+#include "game/meta/AdsManager.h"
 #include "game/ui/SelectOnEnable.h"
 
 namespace game {
@@ -13,27 +15,38 @@ engine::SceneObject* DeathScreen::Build() {
     const ui::UiTheme& theme = ui::UiTheme::Default();
     if (!ui::EventSystem::Current()) ui::MakeEventSystem();
     ui::Canvas* canvas = ui::MakeCanvas("DeathScreenCanvas", kSortingOrder);
+    canvas->Object().SetActive(false);
+    canvas->Object().AddComponent<DeathScreenFreeze>();
     ui::MakeBackdrop(canvas->Object());
     ui::Image* panel = ui::MakePanel(canvas->Object(), "DeathPanel");
-    panel->GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {}, {900, 470});
+    panel->GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {}, {1040, 720});
     ui::MakeVerticalLayout(panel->Object());
 
     ui::Text* title = ui::MakeText(panel->Object(), "The swarm got you", theme.titleSize, "Title");
     title->bold = true;
     title->color = engine::Color{1, 0.42f, 0.38f, 1};
-    title->GetComponent<ui::RectTransform>()->sizeDelta = {780, 100};
-    ui::Text* body = ui::MakeText(panel->Object(), "Keep moving and gather crystals: every level makes you stronger.", theme.bodySize, "Body");
+    title->GetComponent<ui::RectTransform>()->sizeDelta = {920, 100};
+    const char* offer = AdsManager::Instance() ? "Watch a short video to get back up right here, or start the level again as you entered it."
+                                               : "Get back up right here, or start the level again as you entered it.";
+    ui::Text* body = ui::MakeText(panel->Object(), offer, theme.bodySize, "Body");
     body->color = theme.textMuted;
-    body->GetComponent<ui::RectTransform>()->sizeDelta = {780, 96};
+    body->GetComponent<ui::RectTransform>()->sizeDelta = {920, 110};
 
-    ui::Button* leave = ui::MakeButton(panel->Object(), "Main Menu");
-    leave->Object().SetName("MainMenuButton");
-    leave->onClick.AddListener([] {
-        engine::Time::SetTimeScale(1);
-        if (engine::Engine* e = engine::Engine::Instance()) e->Scenes().LoadScene("MainMenu");
-    });
-    canvas->Object().AddComponent<SelectOnEnable>()->target = &leave->Object();
-    canvas->Object().SetActive(false);
+    auto* manager = engine::Engine::Instance()->CreateObject("DeathScreenManager")->AddComponent<DeathScreenManager>();
+    manager->deathScreen = &canvas->Object();
+    engine::Ref<DeathScreenManager> ref = manager;
+    auto make = [&](const char* label, const char* name, void (DeathScreenManager::*answer)()) {
+        ui::Button* b = ui::MakeButton(panel->Object(), label);
+        b->Object().SetName(name);
+        b->onClick.AddListener([ref, answer] {
+            if (DeathScreenManager* m = ref.Get()) (m->*answer)();
+        });
+        return b;
+    };
+    ui::Button* revive = make("Continue", "ContinueButton", &DeathScreenManager::OnContinueButton);
+    make("Play again", "PlayAgainButton", &DeathScreenManager::OnPlayAgainButton);
+    make("Story Map", "LeaveButton", &DeathScreenManager::OnLeaveButton);
+    canvas->Object().AddComponent<SelectOnEnable>()->target = &revive->Object();
     return &canvas->Object();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The death screen of a story level, hidden until the level controller shows it (with the
-// game paused). For now a plain panel with a way out to the main menu; the revive and the
-// retry come with their own screen.
+// Builds a level's death screen: a hidden canvas that freezes the level while it shows
+// (DeathScreenFreeze) and offers the three answers of DeathScreenManager: Continue (revive
+// here), Play again (the level from its start) and the story map.
 namespace engine {
 class SceneObject;
 }
@@ -12,7 +12,8 @@ class DeathScreen {
 public:
     static constexpr int kSortingOrder = 50;  // over every other panel of a level
 
-    // A hidden canvas; its button restores the time scale and loads "MainMenu".
+    // The hidden canvas; its manager sits on an object of its own so that it runs while the
+    // screen is hidden.
     static engine::SceneObject* Build();
 };
 

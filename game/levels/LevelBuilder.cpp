@@ -16,6 +16,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/abilities/SummonTemplates.h"
+#include "game/ContentRegistration.h"
+#include "engine/ui/UI.h"
 #include "game/content/ArenaLook.h"
 #include "game/content/HeroLook.h"
 #include "game/core/GameManager.h"
@@ -29,6 +31,9 @@
 #include "game/levels/DeathScreen.h"
 #include "game/levels/LevelHint.h"
 #include "game/levels/LevelManager.h"
+#include "game/levels/PauseScreen.h"
+#include "game/levels/ScreenOverlay.h"
+#include "game/meta/ChestPrizeUI.h"
 #include "game/player/CameraFollow.h"
 #include "game/player/HeroTemplate.h"
 #include "game/player/PlayerHealth.h"
@@ -38,6 +43,9 @@
 
 namespace game {
 namespace {
+
+// A story chest's coin prize, both ends possible.
+constexpr std::pair<int, int> kChestCoinRange{100, 400};
 
 using engine::Color;
 using engine::Json;
@@ -138,6 +146,16 @@ std::vector<LevelBuilder::Placement> Placements(const Json& j, const char* key) 
     return out;
 }
 
+// The faint green veil a spore hit lays over the field, under the HUD.
+void BuildSporeVeil() {
+    namespace ui = engine::ui;
+    ui::Canvas* canvas = ui::MakeCanvas("ScreenOverlayCanvas", LevelHud::kHudSortingOrder - 1);
+    ui::Image* veil = ui::MakeImage(canvas->Object(), "SporeVeil", Color{0.55f, 0.85f, 0.35f, 0});
+    veil->GetComponent<ui::RectTransform>()->StretchToParent();
+    veil->raycastTarget = false;
+    canvas->Object().AddComponent<ScreenOverlay>()->overlayImage = veil;
+}
+
 }  // namespace
 
 std::string LevelBuilder::AssetName(int levelNumber) {
@@ -207,9 +225,7 @@ std::optional<LevelBuilder::Description> LevelBuilder::Parse(const Json& j, int 
 
 void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
     engine::Engine::ConstructionScope scope(engine);
-    content::DefineSortingLayers();
-    RegisterHeroTemplates();
-    RegisterEnemyTemplates();
+    RegisterContent(engine);
 
     // The run's persistent pieces, when the level is the first scene of the launch; later
     // copies remove themselves.
@@ -254,8 +270,15 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
     manager->levelDuration = level.levelDuration;
     manager->timerText = hud.timerText;
     manager->DeathScreenCanvas = DeathScreen::Build();
+    PauseScreen::Build();
+    BuildSporeVeil();
     manager->playerTransform = hero;
     manager->chestPrefab = FindTemplate(level.chestTemplate, "chest");
+    if (manager->chestPrefab) {
+        ChestPrizeUI* prize = ChestPrizeUI::Build(*hud.canvas);
+        prize->coinRange = kChestCoinRange;
+        manager->chestPrizeUI = prize;
+    }
 
     if (hud.hintWindow) {
         auto* levelHint = controller->AddComponent<LevelHint>();

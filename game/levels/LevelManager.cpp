@@ -34,6 +34,8 @@ void LevelManager::Start() {
     }
     PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance();
     if (stats) stats->SaveSnapshotBeforeLevel();
+    // The reward pays this level's kills; the store counts since the run or the launch began.
+    killsAtStart_ = stats ? stats->enemiesDestroyed : 0;
 
     levelCompleted = false;
     levelFailed = false;
@@ -153,7 +155,8 @@ void LevelManager::PlayerDeath() {
 int LevelManager::CalculateRewardCoins() const {
     const PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance();
     if (!stats) return 100;
-    return stats->enemiesDestroyed + 10 * stats->characterLevel + 100;
+    const int levelKills = stats->enemiesDestroyed > killsAtStart_ ? stats->enemiesDestroyed - killsAtStart_ : 0;
+    return levelKills + 10 * stats->characterLevel + 100;
 }
 
 int LevelManager::GetCurrentLevelNumber() const {

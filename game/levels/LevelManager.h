@@ -79,6 +79,7 @@ public:
     void LevelComplete();
     void ForceLevelComplete();
     int GetCurrentLevelNumber() const;
+    // The kills made in this level + 10 x the character level + 100.
     int CalculateRewardCoins() const;
     float GetRemainingTime() const { return timer; }
     void DestroyAllEnemiesWithEffect();
@@ -115,6 +116,7 @@ private:
     engine::Routine LoadNextScene(std::string_view scene);
 
     bool completionBegun_ = false;
+    int killsAtStart_ = 0;  // the store's kill count when the level started
     bool labelColourKnown_ = false;
     engine::Color labelColour_{};
     engine::Connection chestConnection_;

@@ -22,7 +22,9 @@
 #include "game/content/HeroLook.h"
 #include "game/player/DashButton.h"
 #include "game/player/KestroJoystick.h"
+#include "game/meta/CharacterCatalog.h"
 #include "game/player/PlayerMovement.h"
+#include "game/player/PlayerSkinManager.h"
 #include "game/player/ShieldTemplates.h"
 
 namespace game {
@@ -143,7 +145,18 @@ SceneObject* BuildHero(engine::Engine&) {
     move->lightningHitEffect = engine::ObjectTemplate::Find(kHeroLightningHit);
     move->lightningLine = engine::ObjectTemplate::Find(kHeroLightningLine);
 
-    AttachFireball(*hero);  // Ember's weapon
+    // The three weapon objects; the skin manager switches on the chosen character's one.
+    SceneObject* fireball = AttachFireball(*hero);
+    SceneObject* iceSword = Child(*hero, "IceSword", {});
+    SceneObject* claws = Child(*hero, "Claws", {});
+    iceSword->SetActive(false);
+    claws->SetActive(false);
+    auto* skins = hero->AddComponent<PlayerSkinManager>();
+    skins->availableCharacters = CharacterCatalog::All();
+    skins->spriteRenderer = sprite;
+    skins->fireball = fireball;
+    skins->iceSword = iceSword;
+    skins->claws = claws;
     AddHeroHealth(*hero);   // health, the four shields and their sounds
     return hero;
 }
@@ -189,10 +202,10 @@ void RegisterHeroTemplates() {
     engine::ObjectTemplate::Register(kHeroAccelerationEffect, [](engine::Engine&) {
         return BuildEffectSprite(kHeroAccelerationEffect, content::AccelerationAuraSprite(), 0.55f);
     });
-    engine::ObjectTemplate::Register(kHeroHitEffect, [](engine::Engine&) {
+    engine::ObjectTemplate::RegisterPooled(kHeroHitEffect, [](engine::Engine&) {
         return BuildEffectSprite(kHeroHitEffect, content::HitBurstSprite(), 0.9f);
     });
-    engine::ObjectTemplate::Register(kHeroLightningHit, [](engine::Engine&) {
+    engine::ObjectTemplate::RegisterPooled(kHeroLightningHit, [](engine::Engine&) {
         return BuildEffectSprite(kHeroLightningHit, content::HitBurstSprite(), 0.7f);
     });
     engine::ObjectTemplate::Register(kHeroLightningLine, BuildLightningLine);

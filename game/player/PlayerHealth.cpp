@@ -356,6 +356,7 @@ engine::Routine PlayerHealth::RegenerationRoutine() {
 engine::Routine PlayerHealth::HealthLogRoutine() {
     for (;;) {
         co_await engine::Wait(1);
+        if (!engine::Log::Wants(engine::LogLevel::Debug)) continue;
         const PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
         engine::Log::Debug("[HEALTH DEBUG] PlayerStatsSingleton.CurrentHealth = " +
                            (store ? std::to_string(store->CurrentHealth()) : std::string("none")) +
@@ -417,8 +418,9 @@ void PlayerHealth::Die() {
         if (auto* fx = engine::Instantiate(deathEffectPrefab, here)) engine::Destroy(fx, kDeathEffectLifetime);
 
     engine::RunStatus::SetResult("died");
-    // A headless run ends with the hero, so its summary tells when that was.
-    if (Launch().headless) engine::RunStatus::RequestStop();
+    // A headless run ends with the hero, so its summary tells when that was, unless the
+    // autoplay player is there to answer the death screen.
+    if (Launch().headless && !Launch().autoplay) engine::RunStatus::RequestStop();
 
     if (GameModeContext::IsQuickGame()) {
         if (LevelControl* quick = LevelControl::Of(LevelControl::FindQuickGame())) {

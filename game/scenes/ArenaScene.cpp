@@ -13,6 +13,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/ContentRegistration.h"
 #include "game/LaunchOptions.h"
 #include "game/abilities/SummonTemplates.h"
 #include "game/content/ArenaLook.h"
@@ -68,9 +69,7 @@ void PlaceSpawners(SceneObject& root, int cap) {
 
 void BuildArenaScene(engine::Engine& engine) {
     engine::Engine::ConstructionScope scope(engine);
-    content::DefineSortingLayers();
-    RegisterHeroTemplates();
-    RegisterEnemyTemplates();
+    RegisterContent(engine);
 
     // The run's store, when the arena is the first scene of the launch.
     if (!PlayerStatsSingleton::Instance()) engine.CreateObject("PlayerStats")->AddComponent<PlayerStatsSingleton>();

@@ -3,14 +3,17 @@
 #include <string>
 
 #include "game/scenes/ArenaScene.h"
+#include "game/scenes/CharacterSelectionScene.h"
 #include "game/scenes/LevelScenes.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/StoryMapScene.h"
 
 namespace game::scenes {
 namespace {
 engine::SceneManager::Builder BuilderFor(std::string_view name) {
     if (name == "MainMenu") return BuildMainMenuScene;
     if (name == "Arena") return BuildArenaScene;
+    if (name == "CharacterSelection") return BuildCharacterSelectionScene;
     if (name == "StoryMap") return BuildStoryMapScene;
     if (auto level = LevelSceneBuilder(name)) return level;
     return nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // The story's scenes: "Level1" ... "Level13", each built from its description file
-// (assets/levels/levelNN.json) by the level builder, and the story map.
+// (assets/levels/levelNN.json) by the level builder.
 #include <string_view>
 
 #include "engine/core/SceneManager.h"
@@ -9,8 +9,5 @@ namespace game::scenes {
 
 // The builder of a "Level<n>" scene that has a description file, else null.
 engine::SceneManager::Builder LevelSceneBuilder(std::string_view sceneName);
-
-// "StoryMap", for now a plain screen that shows the progress and starts the next level.
-void BuildStoryMapScene(engine::Engine& engine);
 
 }  // namespace game::scenes

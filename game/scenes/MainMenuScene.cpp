@@ -4,6 +4,7 @@
 #include "engine/platform/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
+#include "game/levels/ScreenFader.h"
 
 namespace game::scenes {
 namespace {
@@ -21,10 +22,11 @@ void BuildMainMenuScene(engine::Engine& engine) {
     camObject->SetTag("MainCamera");
     camObject->AddComponent<engine::render::Camera>()->SetBackgroundColor({0.10f, 0.15f, 0.12f, 1});
 
-    ui::MakeEventSystem();
+    // Current() names the system only once it is enabled, after the build: keep the pointer.
+    ui::EventSystem* events = ui::MakeEventSystem();
     ui::Canvas* canvas = ui::MakeCanvas("MainMenuCanvas");
     ui::Image* panel = ui::MakePanel(canvas->Object(), "Panel");
-    panel->GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {}, {900, 640});
+    panel->GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {}, {900, 780});
     ui::MakeVerticalLayout(panel->Object());
 
     ui::Text* title = ui::MakeText(panel->Object(), Ui("Game_Title"), theme.titleSize, "Title");
@@ -32,19 +34,17 @@ void BuildMainMenuScene(engine::Engine& engine) {
     title->color = theme.accent;
     title->GetComponent<ui::RectTransform>()->sizeDelta = {800, 120};
 
-    auto load = [](const char* scene) {
-        return [scene] {
-            if (engine::Engine* e = engine::Engine::Instance()) e->Scenes().LoadScene(scene);
-        };
-    };
+    game::ScreenFader::EnsureExists();
+    auto load = [](const char* scene) { return [scene] { game::ScreenFader::LoadSceneSmart(scene); }; };
     ui::Button* play = ui::MakeButton(panel->Object(), Ui("MainMenu_Play"));
     play->onClick.AddListener(load("StoryMap"));
+    ui::MakeButton(panel->Object(), Ui("MainMenu_Characters"))->onClick.AddListener(load("CharacterSelection"));
     ui::MakeButton(panel->Object(), "Arena")->onClick.AddListener(load("Arena"));
     ui::MakeButton(panel->Object(), Ui("MainMenu_Quit"))->onClick.AddListener([] {
         engine::RunStatus::SetResult("quit");
         engine::RunStatus::RequestStop();
     });
-    if (ui::EventSystem* events = ui::EventSystem::Current()) events->SetFirstSelected(&play->Object());
+    events->SetFirstSelected(&play->Object());
 }
 
 }  // namespace game::scenes

@@ -26,7 +26,10 @@ constexpr float kTemplateAttractionSpeed = 6;      // world units per second at 
 void Crystal::Start() {
     if (engine::SceneObject* hero = engine::FindWithTag("Player")) playerTransform = hero;
     if (PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance()) {
-        levelConnection_ = stats->OnCollectRadiusLevelChanged.Connect([this](int level) { UpdateCollectRadius(level); });
+        // A crystal waiting in the pool stays out of it; it reads the level again when reused.
+        levelConnection_ = stats->OnCollectRadiusLevelChanged.Connect([this](int level) {
+            if (Object().ActiveInHierarchy()) UpdateCollectRadius(level);
+        });
         UpdateCollectRadius(stats->collectRadiusLevel);
     } else {
         UpdateCollectRadius(0);
@@ -40,8 +43,9 @@ void Crystal::UpdateCollectRadius(int level) {
     const float speedStep = stats ? stats->collectSpeedIncrement : 5.0f;
     attractionRadius = baseAttractionRadius + radiusStep * static_cast<float>(level);
     attractionSpeed = baseAttractionSpeed + speedStep * static_cast<float>(level);
-    engine::Log::Info("Collect Radius level: " + std::to_string(level) + ". Attraction radius: " +
-                       FormatFloat(attractionRadius) + ", Attraction speed: " + FormatFloat(attractionSpeed));
+    if (engine::Log::Wants(engine::LogLevel::Info))
+        engine::Log::Info("Collect Radius level: " + std::to_string(level) + ". Attraction radius: " +
+                          FormatFloat(attractionRadius) + ", Attraction speed: " + FormatFloat(attractionSpeed));
 }
 
 void Crystal::Update() {
@@ -80,10 +84,18 @@ void Crystal::Collect() {
     engine::Destroy(&Object());
 }
 
+void Crystal::OnReuse() {
+    levelConnection_.Disconnect();
+    playerTransform.Reset();
+    isAttracted = false;
+    attractionSfxPlayed = false;
+    collected_ = false;
+}
+
 void Crystal::OnDestroy() { levelConnection_.Disconnect(); }
 
 void RegisterCrystalTemplate() {
-    engine::ObjectTemplate::Register(kCrystalTemplate, [](engine::Engine& e) {
+    engine::ObjectTemplate::RegisterPooled(kCrystalTemplate, [](engine::Engine& e) {
         engine::SceneObject* o = content::BuildCrystalLook(e);
         o->SetTag("Crystal");
         auto* collider = o->AddComponent<engine::CircleCollider2D>(0.18f);

@@ -41,6 +41,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnReuse() override;
     void OnDestroy() override;
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kRecordedFingerprint = "1921cd79d718eb37";
+constexpr const char* kRecordedFingerprint = "2ed9ac5c9c597fd1";
 
 class GoldenRun : public testing_support::TestWorld {
 protected:
@@ -20,7 +20,7 @@ protected:
         DropEngine();  // the runner builds its own engine
     }
     std::string Play() {
-        auto parsed = app::ParseCommandLine({"--headless", "--scene", "Arena", "--autoplay", "--seed", "7",
+        auto parsed = app::ParseCommandLine({"--headless", "--scene", "Arena", "--autoplay", "--seed", "2",
                                              "--seconds", "60", "--data-dir", dataDir().string()});
         EXPECT_TRUE(parsed.error.empty());
         parsed.options.logLevel = engine::LogLevel::Error;

@@ -89,3 +89,22 @@ TEST_F(AutoplayPlayerTest, TheSameSeedPlaysTheSameRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AutoplayDeathAnswer, RevivesFirstThenRetriesThenGivesUpOnTheLevel) {
+    game::autoplay::AutoplayPlayer player;
+    player.retriesBeforeLeaving = 3;
+    struct Case {
+        int revivesAsked, retries;
+        std::string_view answer;
+    };
+    const Case cases[] = {
+        {0, 0, "ContinueButton"}, {0, 5, "ContinueButton"}, {1, 0, "PlayAgainButton"},
+        {2, 2, "PlayAgainButton"}, {1, 3, "LeaveButton"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(player.DeathAnswer(c.revivesAsked, c.retries), c.answer) << c.revivesAsked << "/" << c.retries;
+}
+
+}  // namespace

@@ -72,7 +72,6 @@ protected:
 
 TEST_F(LevelWorld, WithoutBossesOrChestCompletesOnceOneSecondAfterTheTimer) {
     LoadLevel("Level3", 8, 2);
-    store->enemiesDestroyed = 37;
     store->characterLevel = 4;
     Prefs::SetInt(keys::Coins, 50);
     game::RegisterEnemyTemplates();
@@ -80,6 +79,7 @@ TEST_F(LevelWorld, WithoutBossesOrChestCompletesOnceOneSecondAfterTheTimer) {
     ASSERT_TRUE(mite);
 
     StepFrames(1);
+    store->enemiesDestroyed = 37;  // killed in this level
     EXPECT_EQ(store->currentWave, 8) << "the level's build index";
     EXPECT_TRUE(store->snapshotTaken);
     EXPECT_EQ(Prefs::GetInt(keys::MaxUnlockedLevel, -1), 1) << "written when missing";
@@ -105,6 +105,17 @@ TEST_F(LevelWorld, WithoutBossesOrChestCompletesOnceOneSecondAfterTheTimer) {
     ASSERT_TRUE(StepUntil([&] { return engine().Scenes().ActiveSceneName() == "StoryMap"; }, 400));
     EXPECT_EQ(Prefs::GetInt(keys::Coins), 227);
     EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(LevelWorld, TheRewardPaysOnlyTheKillsMadeInThisLevel) {
+    // 30 kills in earlier levels of this launch, 12 in this one, at character level 2.
+    store = MakeStore();
+    store->enemiesDestroyed = 30;
+    store->characterLevel = 2;
+    LoadLevel("Level3", 8, 1);
+    StepFrames(1);
+    store->enemiesDestroyed += 12;
+    EXPECT_EQ(level->CalculateRewardCoins(), 12 + 20 + 100);
 }
 
 TEST_F(LevelWorld, NextSceneWaitsTwoRealSecondsEvenWhilePaused) {
@@ -289,9 +300,9 @@ TEST_F(LevelWorld, QuickGameCompletionPaysButRecordsNoProgress) {
     game::GameModeContext::EnsureExists()->SetQuickGame();
     store->characterLevel = 6;
     store->StartQuickSession();
-    store->enemiesDestroyed = 12;
     const int quickLevel = store->characterLevel;
     StepFrames(1);
+    store->enemiesDestroyed = 12;  // killed in this level
     const int maxBefore = Prefs::GetInt(keys::MaxUnlockedLevel);
 
     level->LevelComplete();

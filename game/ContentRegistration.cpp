@@ -1,0 +1,34 @@
+#include "game/ContentRegistration.h"
+
+#include "engine/core/Engine.h"
+#include "game/abilities/AbilityTemplates.h"
+#include "game/content/HeroLook.h"
+#include "game/content/LevelUpHud.h"
+#include "game/enemies/EnemyTemplates.h"
+#include "game/meta/ChestController.h"
+#include "game/player/HeroTemplate.h"
+#include "game/player/ShieldTemplates.h"
+#include "game/skills/Crystal.h"
+
+namespace game {
+namespace {
+struct ContentRegistered {
+    bool done = false;
+};
+}  // namespace
+
+void RegisterContent(engine::Engine& engine) {
+    bool& done = engine.Owned<ContentRegistered>().done;
+    if (done) return;
+    done = true;
+    content::DefineSortingLayers();
+    RegisterHeroTemplates();
+    RegisterShieldTemplates();
+    RegisterAbilityTemplates();
+    RegisterEnemyTemplates();
+    RegisterCrystalTemplate();
+    RegisterChestTemplate();
+    content::RegisterSkillCardTemplate();
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#include "game/levels/DeathScreenFreeze.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Body2D.h"
+#include "game/player/PlayerMovement.h"
+
+namespace game {
+
+bool DeathScreenFreeze::AnyApplied() {
+    engine::Engine* e = engine::Engine::Instance();
+    if (!e) return false;
+    bool any = false;
+    for (DeathScreenFreeze* freeze : e->FindObjectsOfType<DeathScreenFreeze>(/*includeInactive=*/true)) any = any || freeze->applied;
+    return any;
+}
+
+void DeathScreenFreeze::SetHeroControls(bool on) {
+    engine::SceneObject* hero = engine::FindWithTag("Player");
+    if (!hero) return;
+    if (!on)
+        if (auto* body = hero->GetComponent<engine::Body2D>()) body->SetVelocity({0, 0});
+    if (auto* movement = hero->GetComponent<PlayerMovement>()) movement->SetEnabled(on);
+}
+
+void DeathScreenFreeze::OnEnable() {
+    if (applied) return;
+    applied = true;
+    prevTimeScale = engine::Time::timeScale();
+    engine::Time::SetTimeScale(0);
+    engine::audio::AudioListener::SetPause(true);
+    SetHeroControls(false);
+}
+
+void DeathScreenFreeze::OnDisable() {
+    if (!applied) return;
+    applied = false;
+    engine::Time::SetTimeScale(prevTimeScale);
+    engine::audio::AudioListener::SetPause(false);
+    SetHeroControls(true);
+}
+
+}  // namespace game

@@ -1,0 +1,90 @@
+#include "game/levels/PauseScreen.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/UI.h"
+#include "game/levels/PauseInputHandler.h"
+#include "game/levels/PauseMenu.h"
+#include "game/ui/SelectOnEnable.h"
+
+namespace game {
+namespace {
+namespace ui = engine::ui;
+
+// A centred panel under a dimming layer, hidden until asked for.
+ui::Image* MakeWindow(engine::SceneObject& parent, const char* name, engine::Vec2 size) {
+    ui::RectTransform* root = ui::MakeRect(parent, name);
+    root->StretchToParent();
+    ui::MakeBackdrop(root->Object());
+    ui::Image* panel = ui::MakePanel(root->Object(), "Panel");
+    panel->GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {}, size);
+    ui::MakeVerticalLayout(panel->Object());
+    return panel;
+}
+
+ui::Text* MakeTitle(engine::SceneObject& panel, const char* text) {
+    const ui::UiTheme& theme = ui::UiTheme::Default();
+    ui::Text* title = ui::MakeText(panel, text, theme.titleSize, "Title");
+    title->bold = true;
+    title->color = theme.accent;
+    title->GetComponent<ui::RectTransform>()->sizeDelta = {700, 100};
+    return title;
+}
+}  // namespace
+
+PauseMenu* PauseScreen::Build() {
+    const ui::UiTheme& theme = ui::UiTheme::Default();
+    if (!ui::EventSystem::Current()) ui::MakeEventSystem();
+    ui::Canvas* canvas = ui::MakeCanvas("PauseCanvas", kSortingOrder);
+    auto* menu = canvas->Object().AddComponent<PauseMenu>();
+    engine::Ref<PauseMenu> ref = menu;
+    auto call = [ref](void (PauseMenu::*op)()) {
+        return [ref, op] {
+            if (PauseMenu* m = ref.Get()) (m->*op)();
+        };
+    };
+
+    // Top right, clear of the experience bar and the level label under its end.
+    ui::Button* pauseButton = ui::MakeButton(canvas->Object(), "II");
+    pauseButton->Object().SetName("PauseButton");
+    pauseButton->GetComponent<ui::RectTransform>()->Place({1.0f, 0.0f}, {-28, 120}, {112, 112});
+    pauseButton->onClick.AddListener(call(&PauseMenu::Pause));
+
+    ui::Image* panel = MakeWindow(canvas->Object(), "PausePanel", {760, 620});
+    MakeTitle(panel->Object(), "Paused");
+    auto button = [&](engine::SceneObject& parent, const char* label, const char* name, void (PauseMenu::*op)()) {
+        ui::Button* b = ui::MakeButton(parent, label);
+        b->Object().SetName(name);
+        b->onClick.AddListener(call(op));
+        return b;
+    };
+    ui::Button* resume = button(panel->Object(), "Resume", "ResumeButton", &PauseMenu::Resume);
+    button(panel->Object(), "Play again", "AgainButton", &PauseMenu::Again);
+    button(panel->Object(), "Main Menu", "MenuButton", &PauseMenu::Menu);
+    engine::SceneObject& pausePanel = panel->GetComponent<ui::RectTransform>()->ParentRect()->Object();
+    pausePanel.AddComponent<SelectOnEnable>()->target = &resume->Object();
+
+    ui::Image* dialog = MakeWindow(canvas->Object(), "AreYouSure", {900, 520});
+    MakeTitle(dialog->Object(), "Are you sure?");
+    ui::Text* body = ui::MakeText(dialog->Object(), "You go back to how you were when this level began.", theme.bodySize, "Body");
+    body->color = theme.textMuted;
+    body->GetComponent<ui::RectTransform>()->sizeDelta = {780, 110};
+    ui::RectTransform* row = ui::MakeRect(dialog->Object(), "Buttons");
+    row->sizeDelta = {780, 112};
+    ui::MakeHorizontalLayout(row->Object())->childAlignment = ui::TextAnchor::MiddleCenter;
+    auto half = [](ui::Button* b) {
+        b->GetComponent<ui::RectTransform>()->sizeDelta = {360, 112};
+        return b;
+    };
+    half(button(row->Object(), "Yes", "YesButton", &PauseMenu::ConfirmYes));
+    ui::Button* no = half(button(row->Object(), "No", "NoButton", &PauseMenu::ConfirmNo));
+    engine::SceneObject& dialogRoot = dialog->GetComponent<ui::RectTransform>()->ParentRect()->Object();
+    dialogRoot.AddComponent<SelectOnEnable>()->target = &no->Object();
+
+    menu->pauseMenu = &pausePanel;
+    menu->areYouSureMenu = &dialogRoot;
+    canvas->Object().AddComponent<PauseInputHandler>()->pauseMenu = menu;
+    return menu;
+}
+
+}  // namespace game

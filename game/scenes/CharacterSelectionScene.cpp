@@ -1,0 +1,241 @@
+#include "game/scenes/CharacterSelectionScene.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UI.h"
+#include "game/content/CoinLook.h"
+#include "game/levels/ScreenFader.h"
+#include "game/meta/CharacterCatalog.h"
+#include "game/meta/CharacterSelectionUI.h"
+#include "game/meta/CurrencyDisplay.h"
+#include "game/meta/SkinButton.h"
+
+namespace game::scenes {
+namespace {
+
+namespace ui = engine::ui;
+using engine::Color;
+using engine::SceneObject;
+using engine::Vec2;
+
+constexpr Color kBackground{0.11f, 0.09f, 0.16f, 1};
+constexpr Color kOwnedGreen{0.20f, 0.42f, 0.28f, 1};
+constexpr float kSkinButtonSize = 200;  // canvas units
+
+// Centres a fixed-size element on a point given as fractions of its parent.
+template <typename T>
+T* At(T* element, Vec2 point, Vec2 size) {
+    element->template GetComponent<ui::RectTransform>()->CentreOn(point, size);
+    return element;
+}
+
+ui::Text* Label(SceneObject& parent, std::string_view text, float size, Vec2 anchor, Vec2 box, const char* name) {
+    return At(ui::MakeText(parent, text, size, name), anchor, box);
+}
+
+// One skin in a row: background (plain or owned), icon, price with a coin, a checkmark when
+// owned and an outline while chosen.
+SceneObject* BuildSkinButton(engine::Engine&) {
+    const ui::UiTheme& theme = ui::UiTheme::Default();
+    SceneObject* o = engine::CreateObject("SkinButton");
+    auto* rect = o->AddComponent<ui::RectTransform>();
+    rect->sizeDelta = {kSkinButtonSize, kSkinButtonSize};
+    auto* element = o->AddComponent<ui::LayoutElement>();
+    element->preferredWidth = element->minWidth = kSkinButtonSize;
+    element->preferredHeight = element->minHeight = kSkinButtonSize;
+    ui::Image* hit = o->AddComponent<ui::Image>();
+    hit->color = Color{0, 0, 0, 0.01f};  // takes the clicks
+    hit->cornerRadius = theme.controlRadius;
+    auto* button = o->AddComponent<ui::Button>();
+    ui::StyleSelectable(*button, theme);
+
+    // The chosen skin's frame: an amber rim showing around the backgrounds drawn over it.
+    ui::Image* outline = ui::MakeImage(*o, "Outline", theme.accent);
+    outline->cornerRadius = theme.controlRadius + 8;
+    outline->raycastTarget = false;
+    outline->GetComponent<ui::RectTransform>()->StretchToParent(-10, -10, -10, -10);
+    ui::Image* plain = ui::MakeImage(*o, "DefaultBackground", theme.control);
+    plain->cornerRadius = theme.controlRadius;
+    plain->raycastTarget = false;
+    plain->GetComponent<ui::RectTransform>()->StretchToParent();
+    ui::Image* bought = ui::MakeImage(*o, "BoughtBackground", kOwnedGreen);
+    bought->cornerRadius = theme.controlRadius;
+    bought->raycastTarget = false;
+    bought->GetComponent<ui::RectTransform>()->StretchToParent();
+    ui::Image* icon = ui::MakeImage(*o, "Icon", Color::White());
+    icon->raycastTarget = false;
+    At(icon, {0.5f, 0.42f}, {150, 150});
+    ui::Text* price = ui::MakeText(*o, "0", theme.bodySize, "Price");
+    price->bold = true;
+    price->color = theme.accent;
+    price->shadow = true;
+    At(price, {0.5f, 0.86f}, {190, 50});
+    ui::Text* check = ui::MakeText(*o, "\u2714", 48, "Checkmark");
+    check->color = Color{0.55f, 1, 0.6f, 1};
+    At(check, {0.84f, 0.16f}, {60, 60});
+
+    auto* skin = o->AddComponent<SkinButton>();
+    skin->priceText = price;
+    skin->checkmarkIcon = &check->Object();
+    skin->defaultBackground = &plain->Object();
+    skin->boughtBackground = &bought->Object();
+    skin->outline = &outline->Object();
+    skin->iconImage = icon;
+    return o;
+}
+
+// A character's skin row: a horizontal scroll view whose buttons go under "Viewport/Content".
+ui::ScrollView* BuildSkinRow(SceneObject& parent, const std::string& characterId) {
+    SceneObject* o = &ui::MakeRect(parent, "Skins_" + characterId)->Object();
+    At(o->GetComponent<ui::RectTransform>(), {0.75f, 0.64f}, {760, 240});
+    ui::Image* back = o->AddComponent<ui::Image>();
+    back->color = Color{0, 0, 0, 0.25f};
+    back->cornerRadius = 24;
+    ui::RectTransform* viewport = ui::MakeRect(*o, "Viewport");
+    viewport->StretchToParent();
+    viewport->Object().AddComponent<ui::RectMask>();
+    ui::RectTransform* content = ui::MakeRect(viewport->Object(), "Content");
+    content->anchorMin = {0.5f, 0};
+    content->anchorMax = {0.5f, 1};
+    content->pivot = {0.5f, 0.5f};
+    content->sizeDelta = {0, 0};
+    auto* row = content->Object().AddComponent<ui::HorizontalLayoutGroup>();
+    row->spacing = 40;
+    row->padding = {20, 20, 20, 20};
+    row->childAlignment = ui::TextAnchor::MiddleCenter;
+    row->childControlWidth = false;
+    row->childControlHeight = false;
+    content->Object().AddComponent<ui::ContentSizeFitter>()->horizontalFit = ui::ContentSizeFitter::FitMode::PreferredSize;
+    auto* sv = o->AddComponent<ui::ScrollView>();
+    sv->horizontal = true;
+    sv->vertical = false;
+    sv->viewport = viewport;
+    sv->content = content;
+    return sv;
+}
+
+ui::Button* ArrowButton(SceneObject& parent, const char* glyph, const char* name, Vec2 anchor) {
+    ui::Button* b = ui::MakeButton(parent, glyph);
+    b->Object().SetName(name);
+    At(b, anchor, {130, 160});
+    if (auto* t = b->Object().GetTransform().Find("Text")) t->Owner().GetComponent<ui::Text>()->fontSize = 84;
+    return b;
+}
+
+}  // namespace
+
+void BuildCharacterSelectionScene(engine::Engine& engine) {
+    engine::Engine::ConstructionScope scope(engine);
+    const ui::UiTheme& theme = ui::UiTheme::Default();
+
+    SceneObject* camObject = engine.CreateObject("Main Camera");
+    camObject->SetTag("MainCamera");
+    camObject->AddComponent<engine::render::Camera>()->SetBackgroundColor(kBackground);
+
+    ui::MakeEventSystem();
+    ScreenFader::EnsureExists();
+    ui::Canvas* canvas = ui::MakeCanvas("CharacterSelectionCanvas");
+    SceneObject& root = canvas->Object();
+    auto* screen = root.AddComponent<CharacterSelectionUI>();
+    screen->characters = CharacterCatalog::All();
+    screen->skinButtonPrefab = engine::ObjectTemplate("SkinButton", BuildSkinButton);
+
+    // Top bar: back to the menu, the two tabs, the coins.
+    ui::Button* menu = ui::MakeButton(root, "Menu");
+    menu->Object().SetName("MenuButton");
+    menu->GetComponent<ui::RectTransform>()->Place({0, 0}, {40, 36}, {260, 100});
+    menu->onClick.AddListener([screen] { screen->Menu(); });
+    ui::Button* charactersTab = ui::MakeButton(root, "Characters");
+    charactersTab->Object().SetName("CharactersTab");
+    charactersTab->GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {-190, 36}, {360, 100});
+    ui::Button* treasureTab = ui::MakeButton(root, "Treasures");
+    treasureTab->Object().SetName("TreasureTab");
+    treasureTab->GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {190, 36}, {360, 100});
+    for (ui::Button* tab : {charactersTab, treasureTab})
+        if (auto* image = tab->GetComponent<ui::Image>()) image->outlineColor = theme.accent;
+    ui::Image* coinsBox = ui::MakeImage(root, "Coins", Color{0, 0, 0, 0.35f});
+    coinsBox->cornerRadius = 40;
+    coinsBox->GetComponent<ui::RectTransform>()->Place({1, 0}, {-40, 36}, {330, 100});
+    ui::Image* coinIcon = ui::MakeImage(coinsBox->Object(), "CoinIcon", Color::White());
+    coinIcon->sprite = content::CoinUi();
+    coinIcon->GetComponent<ui::RectTransform>()->Place({0, 0.5f}, {20, 0}, {72, 72});
+    ui::Text* coins = ui::MakeText(coinsBox->Object(), "0", theme.labelSize, "CoinsText");
+    coins->bold = true;
+    coins->color = Color{1, 0.88f, 0.4f, 1};
+    coins->alignment = ui::TextAnchor::MiddleRight;
+    coins->GetComponent<ui::RectTransform>()->Place({1, 0.5f}, {-28, 0}, {210, 80});
+    coins->Object().AddComponent<CurrencyDisplay>()->coinsText = coins;
+
+    // The characters panel: picture between the arrows on the left, words and skins on the right.
+    SceneObject& characters = ui::MakeRect(root, "CharactersPanel")->Object();
+    characters.GetComponent<ui::RectTransform>()->StretchToParent();
+    ui::Image* backdrop = ui::MakeImage(characters, "Background", Color::White());
+    backdrop->preserveAspect = true;
+    At(backdrop, {0.27f, 0.48f}, {620, 620});
+    ui::Image* picture = ui::MakeImage(characters, "CharacterImage", Color::White());
+    picture->preserveAspect = true;
+    At(picture, {0.27f, 0.47f}, {420, 525});
+    ui::Button* left = ArrowButton(characters, "\u25C0", "LeftArrow", {0.06f, 0.48f});
+    ui::Button* right = ArrowButton(characters, "\u25B6", "RightArrow", {0.48f, 0.48f});
+
+    ui::Text* name = Label(characters, "", 96, {0.75f, 0.2f}, {760, 120}, "CharacterName");
+    name->bold = true;
+    name->color = theme.accent;
+    ui::Text* description = Label(characters, "", theme.bodySize, {0.75f, 0.31f}, {760, 110}, "CharacterDescription");
+    description->color = theme.textMuted;
+
+    ui::Image* locked = ui::MakeImage(characters, "LockedPanel", Color{0.35f, 0.1f, 0.12f, 0.85f});
+    locked->cornerRadius = 24;
+    At(locked, {0.75f, 0.42f}, {760, 100});
+    ui::Text* lockedText = ui::MakeText(locked->Object(), "", theme.labelSize, "LockedText");
+    lockedText->GetComponent<ui::RectTransform>()->StretchToParent();
+    ui::Button* buy = ui::MakeButton(characters, "");
+    buy->Object().SetName("BuyButton");
+    At(buy, {0.75f, 0.42f}, {460, 110});
+    ui::Image* buyCoin = ui::MakeImage(buy->Object(), "CoinIcon", Color::White());
+    buyCoin->sprite = content::CoinUi();
+    buyCoin->raycastTarget = false;
+    buyCoin->GetComponent<ui::RectTransform>()->Place({0, 0.5f}, {30, 0}, {70, 70});
+    ui::Text* buyText = buy->Object().GetTransform().Find("Text")->Owner().GetComponent<ui::Text>();
+    buyText->bold = true;
+    Label(characters, "Skins", theme.labelSize, {0.75f, 0.51f}, {760, 60}, "SkinsTitle")->color = theme.textMuted;
+
+    for (const auto& c : screen->characters) screen->skinContainers.push_back({c->characterId, BuildSkinRow(characters, c->characterId)});
+
+    ui::Button* play = ui::MakeButton(characters, "Play");
+    play->Object().SetName("PlayButton");
+    At(play, {0.75f, 0.82f}, {460, 110});
+    // The way on stands out: amber, brighter when highlighted or selected.
+    play->colors.normal = Color{0.80f, 0.47f, 0.05f, 1};
+    play->colors.highlighted = Color{0.92f, 0.58f, 0.1f, 1};
+    play->colors.selected = Color{0.95f, 0.62f, 0.12f, 1};
+    play->colors.pressed = Color{0.65f, 0.38f, 0.04f, 1};
+    play->onClick.AddListener([screen] { screen->PlayGame(); });
+
+    // The treasure panel: coin offers paid by rewarded videos.
+    SceneObject& treasure = ui::MakeRect(root, "TreasurePanel")->Object();
+    treasure.GetComponent<ui::RectTransform>()->StretchToParent();
+    ui::Image* chest = ui::MakePanel(treasure, "Offers");
+    At(chest, {0.5f, 0.5f}, {1100, 520});
+    Label(chest->Object(), "Treasure offers open soon.", theme.labelSize, {0.5f, 0.45f}, {1000, 200}, "Soon");
+
+    screen->characterImage = picture;
+    screen->backgroundImage = backdrop;
+    screen->nameText = name;
+    screen->descriptionText = description;
+    screen->leftArrow = left;
+    screen->rightArrow = right;
+    screen->coinsText = coins;
+    screen->charactersPanel = &characters;
+    screen->treasurePanel = &treasure;
+    screen->charactersTabButton = charactersTab;
+    screen->treasureTabButton = treasureTab;
+    screen->lockedPanel = &locked->Object();
+    screen->lockedText = lockedText;
+    screen->buyButton = buy;
+    screen->buyText = buyText;
+    if (ui::EventSystem* events = ui::EventSystem::Current()) events->SetFirstSelected(&charactersTab->Object());
+}
+
+}  // namespace game::scenes

@@ -1,0 +1,136 @@
+// Pooled templates: Destroy parks the object, Instantiate hands it out again as if new, and
+// nothing of its last life (references, timers, delayed destroys, state) reaches the next.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+using engine::ObjectTemplate;
+using engine::Ref;
+using engine::SceneObject;
+
+// Records its lifecycle into a shared journal and carries state that a life changes.
+class Spark : public engine::Component {
+public:
+    static inline std::vector<std::string>* journal = nullptr;
+    int hits = 0;  // changed during a life, undone by OnReuse
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnReuse() override {
+        Note("OnReuse");
+        hits = 0;
+    }
+    bool Call(std::string_view op) override { return CallByName(this, op, {{"Fizzle", &Spark::Fizzle}}); }
+    void Fizzle() { Note("Fizzle"); }
+
+private:
+    void Note(const char* what) {
+        if (journal) journal->push_back(what);
+    }
+};
+
+class PoolTest : public testing_support::TestWorld {
+protected:
+    void SetUp() override {
+        TestWorld::SetUp();
+        Spark::journal = &journal;
+        ObjectTemplate::RegisterPooled("Spark", [](engine::Engine& e) {
+            SceneObject* o = e.CreateObject("Spark");
+            SceneObject* glow = e.CreateObject("Glow");
+            glow->GetTransform().SetParent(&o->GetTransform(), false);
+            o->AddComponent<Spark>();
+            return o;
+        });
+    }
+    void TearDown() override {
+        TestWorld::TearDown();
+        Spark::journal = nullptr;
+    }
+    SceneObject* Spawn(engine::Vec3 at = {}) { return engine::Instantiate(ObjectTemplate::Find("Spark"), at); }
+
+    std::vector<std::string> journal;
+};
+
+TEST_F(PoolTest, ADestroyedObjectIsParkedAndHandedOutAgainAsNew) {
+    SceneObject* first = Spawn({1, 0, 0});
+    Spark* spark = first->GetComponent<Spark>();
+    SceneObject* glow = &first->GetTransform().Children()[0]->Owner();
+    StepFrames(1);
+    spark->hits = 3;
+    const Ref<SceneObject> objectRef = first, glowRef = glow;
+    const Ref<Spark> sparkRef = spark;
+    journal.clear();
+
+    engine().Destroy(first);
+    StepFrames(1);
+    EXPECT_FALSE(objectRef) << "a parked object reads as destroyed";
+    EXPECT_FALSE(glowRef);
+    EXPECT_FALSE(sparkRef);
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_EQ(engine().FindObjectOfType<Spark>(true), nullptr) << "lookups do not see the pool";
+    EXPECT_EQ(journal, (std::vector<std::string>{"OnDisable"})) << "parked, not destroyed";
+
+    journal.clear();
+    SceneObject* second = Spawn({4, 2, 0});
+    EXPECT_EQ(second, first) << "the same object, from the pool";
+    EXPECT_TRUE(second->ActiveInHierarchy());
+    EXPECT_EQ(second->GetTransform().Position(), (engine::Vec3{4, 2, 0}));
+    EXPECT_EQ(spark->hits, 0);
+    EXPECT_EQ(engine().FindObjectOfType<Spark>(), spark);
+    EXPECT_FALSE(objectRef) << "old references stay empty in the new life";
+    EXPECT_TRUE(Ref<SceneObject>(second));
+    StepFrames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"OnReuse", "OnEnable", "Start"}));
+
+    // Two alive at once: the pool is empty, so the second is built.
+    EXPECT_NE(Spawn(), second);
+}
+
+TEST_F(PoolTest, TheLastLifesTimersAndDelayedDestroysDoNotReachTheNext) {
+    SceneObject* o = Spawn();
+    Spark* spark = o->GetComponent<Spark>();
+    spark->Invoke("Fizzle", 0.5f);
+    engine().Destroy(o, 0.6f);
+    StepSeconds(0.1f);
+    engine().Destroy(o);
+    StepFrames(1);
+    ASSERT_EQ(Spawn(), o);
+    journal.clear();
+    StepSeconds(1.0f);
+    EXPECT_TRUE(o->ActiveInHierarchy()) << "the old delayed destroy was for the old life";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Fizzle"), 0);
+}
+
+TEST_F(PoolTest, APooledChildOfADestroyedParentGoesBackToItsPool) {
+    SceneObject* holder = Create("Holder");
+    SceneObject* child = engine::Instantiate(ObjectTemplate::Find("Spark"), {}, 0, &holder->GetTransform());
+    engine().Destroy(holder);
+    StepFrames(1);
+    EXPECT_EQ(child->GetTransform().Parent(), nullptr);
+    EXPECT_EQ(Spawn(), child);
+}
+
+TEST_F(PoolTest, LeavingTheSceneReallyDestroysPooledObjects) {
+    engine().Scenes().Register("Field", [](engine::Engine&) {});
+    engine().Scenes().Register("Other", [](engine::Engine&) {});
+    engine().Scenes().LoadSceneImmediately("Field");
+    SceneObject* o = Spawn();
+    const Ref<Spark> alive = Spawn()->GetComponent<Spark>();
+    engine().Destroy(o);
+    StepFrames(1);
+    journal.clear();
+    engine().Scenes().LoadSceneImmediately("Other");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnDestroy"), 2) << "the parked one and the live one";
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(engine().ObjectCount(), 0u);
+    EXPECT_NE(Spawn(), nullptr) << "a new scene builds new ones";
+}
+
+}  // namespace
