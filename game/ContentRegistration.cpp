@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/abilities/AbilityTemplates.h"
+#include "game/abilities/SummonTemplates.h"
 #include "game/content/HeroLook.h"
 #include "game/content/LevelUpHud.h"
 #include "game/enemies/EnemyTemplates.h"
@@ -25,6 +26,7 @@ void RegisterContent(engine::Engine& engine) {
     RegisterHeroTemplates();
     RegisterShieldTemplates();
     RegisterAbilityTemplates();
+    RegisterSummonTemplates();
     RegisterEnemyTemplates();
     RegisterCrystalTemplate();
     RegisterChestTemplate();

@@ -1,5 +1,6 @@
 #include "game/abilities/BirdMovement.h"
 #include "game/abilities/BirdSummoner.h"
+#include "game/abilities/HoneyTurretBullet.h"
 #include "game/abilities/Mine.h"
 #include "game/abilities/MineBullet.h"
 #include "game/skills/Skills.h"
@@ -127,6 +128,30 @@ TEST_F(BirdTest, MineBulletsRoundHalvesToEvenAndHurtOnlyAfterTheirFirstHalfSecon
     EXPECT_EQ(passed->health, 1000);
     EXPECT_EQ(struck->health, 1000 - 10);
     EXPECT_EQ(Count<game::MineBullet>(), 0u);
+}
+
+TEST_F(BirdTest, ReusedMineBulletsAndHoneyDropsStartTheirLifeAfresh) {
+    // Shots come back from their pools: a second life must again pass through at first.
+    auto* struck = MakeEnemy({8, 0});
+    auto* passed = MakeEnemy({2.5f, 0});
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(life);
+        engine::SceneObject* o = engine::Instantiate(ObjectTemplate::Find(game::kMineBulletTemplate), {0, 0, 0});
+        auto* bullet = o->GetComponent<game::MineBullet>();
+        bullet->Initialize({1, 0});
+        bullet->SetSize(1);
+        StepSeconds(1.2f);
+        EXPECT_EQ(passed->health, 1000);
+        EXPECT_EQ(struck->health, 1000 - 20 * life - 10);
+
+        engine::SceneObject* d = engine::Instantiate(ObjectTemplate::Find(game::kHoneyTurretBulletTemplate), {0, 0, 0});
+        auto* drop = d->GetComponent<game::HoneyTurretBullet>();
+        EXPECT_FALSE(drop->canHitEnemies);
+        drop->Initialize({1, 0});
+        StepSeconds(1.6f);
+        EXPECT_EQ(passed->health, 1000);
+        EXPECT_EQ(struck->health, 1000 - 20 * (life + 1));
+    }
 }
 
 TEST_F(BirdTest, ASeriesIsThreeFlightsEachWaitingForEveryBirdThenSixteenSecondsOfRest) {
