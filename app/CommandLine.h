@@ -22,7 +22,9 @@ struct Options {
     engine::LogLevel logLevel = engine::LogLevel::Warning;
     std::string ads = "ready";
     std::optional<int> enemies;
-    std::vector<std::string> skills;  // taken at the start of the scene (a debugging aid)
+    bool invulnerable = false;
+    std::vector<std::string> skills;  // skill class names the Arena grants at its start
+    std::vector<std::string> place;   // object templates the Arena places around the hero
     bool help = false;
 };
 

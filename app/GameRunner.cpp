@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "game/EnemyCensus.h"
 #include "game/Game.h"
 #include "game/meta/AdsSetup.h"
 
@@ -114,6 +115,9 @@ RunOutcome RunGame(const Options& options) {
     launch.autoplay = options.autoplay;
     launch.ads = options.ads;
     launch.enemies = options.enemies;
+    launch.invulnerableHero = options.invulnerable;
+    launch.skills = options.skills;
+    launch.place = options.place;
     game::InstallGame(engine, launch);
     game::InstallAds(engine, options.ads);
 
@@ -126,17 +130,12 @@ RunOutcome RunGame(const Options& options) {
         return out;
     }
     engine.Scenes().LoadSceneImmediately(options.scene);
-    if (const std::string unknown = game::GrantSkills(options.skills); !unknown.empty()) {
-        out.exitCode = 2;
-        out.error = "swarmbound: no skill is called '" + unknown + "'.";
-        if (!options.headless) engine::render::Window::Close();
-        return out;
-    }
     const int startLoads = engine.Scenes().ScenesLoaded();
 
     const bool limited = options.frames || options.seconds;
     const double headlessDt = options.fixedDt.value_or(1.0 / 60.0);
     FrameStats stats;
+    game::EnemyCensus census;
     long frames = 0;
     long pausedFrames = 0;
     auto last = std::chrono::steady_clock::now();
@@ -180,6 +179,7 @@ RunOutcome RunGame(const Options& options) {
         engine.Step(static_cast<float>(dt));
         auto t1 = std::chrono::steady_clock::now();
         stats.ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        census.Sample();
         ++frames;
         if (!options.headless) {
             // The back buffer is only sure to hold the frame before it is presented.
@@ -207,6 +207,7 @@ RunOutcome RunGame(const Options& options) {
     s["game_time"] = std::round(engine::Time::timeAsDouble() * 1000) / 1000;
     s["result"] = engine::RunStatus::Result();
     game::FillRunSummary(s);
+    census.Fill(s);
     s["seed"] = options.seed;
     s["frame_ms"] = stats.ToJson();
     return out;

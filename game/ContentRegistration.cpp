@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/abilities/AbilityTemplates.h"
+#include "game/abilities/DogTemplates.h"
 #include "game/abilities/SummonTemplates.h"
 #include "game/content/HeroLook.h"
 #include "game/content/LevelUpHud.h"
@@ -28,6 +29,7 @@ void RegisterContent(engine::Engine& engine) {
     RegisterAbilityTemplates();
     RegisterSummonTemplates();
     RegisterEnemyTemplates();
+    RegisterDogTemplates();
     RegisterCrystalTemplate();
     RegisterChestTemplate();
     content::RegisterSkillCardTemplate();

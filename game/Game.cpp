@@ -10,8 +10,6 @@
 #include "game/core/WorldFingerprint.h"
 #include "game/levels/PrefsKeys.h"
 #include "game/scenes/BuildList.h"
-#include "game/skills/Skill.h"
-#include "game/skills/SkillId.h"
 
 namespace game {
 namespace {
@@ -29,23 +27,6 @@ void InstallGame(engine::Engine& engine, const LaunchOptions& options) {
         engine.GetOrCreateSystem<autoplay::AutoplayPlayer>();
         engine.GetOrCreateSystem<autoplay::AutoplaySkillPicker>();
     }
-}
-
-std::string GrantSkills(const std::vector<std::string>& names) {
-    for (const std::string& name : names)
-        if (!SkillIdFromClassName(name + "Skill")) return name;
-    PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
-    if (!store) return {};
-    for (const std::string& name : names) {
-        Skill* skill = store->SkillById(*SkillIdFromClassName(name + "Skill"));
-        if (!skill || skill->IsUpgraded()) continue;
-        // A granted skill costs nothing: lend the points its upgrade may spend.
-        const int points = store->skillPoints;
-        store->skillPoints += skill->Cost();
-        skill->Upgrade();
-        store->skillPoints = points;
-    }
-    return {};
 }
 
 void FillRunSummary(engine::OrderedJson& summary) {

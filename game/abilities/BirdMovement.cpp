@@ -58,8 +58,7 @@ void BirdMovement::HitTest(Vec2 here) {
         // Walls and the like on these layers are not enemies; a collider is struck once.
         if (damagedEnemies_.contains(c) || !FindDamageable(*c)) continue;
         damagedEnemies_.insert(c);
-        const Vec2 away = (c->GetTransform().Position().xy() - here).Normalized();
-        DealHitToEvery(*c, {.amount = damage, .source = &Object(), .knockback = away * knockbackForce});
+        DealHitToEvery(*c, {.amount = damage, .source = &Object(), .knockback = KnockbackFrom(*c, here, knockbackForce)});
         SpawnTimedEffect(hitEffect, c->GetTransform().Position(), kHitEffectSeconds);
         if (auto* sound = screamSound.Get(); sound && sound->clip && !screamed) {
             sound->PlayOneShot(sound->clip);

@@ -23,11 +23,6 @@ engine::SceneObject* TheHero(engine::Ref<engine::SceneObject>& cached) {
     return cached.Get();
 }
 
-void SpawnTimedEffect(const engine::ObjectTemplate& effect, Vec3 at, float lifetime) {
-    if (!effect) return;
-    if (engine::SceneObject* o = engine::Instantiate(effect, at)) engine::Destroy(o, lifetime);
-}
-
 bool IsHoneyTarget(const engine::Collider2D& c) { return c.CompareTag("Enemy") || c.CompareTag("Boss"); }
 
 int SplashHoney(const HoneySplash& splash, std::vector<engine::Collider2D*>& scratch) {
@@ -36,8 +31,7 @@ int SplashHoney(const HoneySplash& splash, std::vector<engine::Collider2D*>& scr
     for (engine::Collider2D* c : scratch) {
         if (!IsHoneyTarget(*c)) continue;
         const bool enemy = c->CompareTag("Enemy");
-        const Vec2 away = (c->GetTransform().Position().xy() - splash.centre).Normalized();
-        Hit hit{.amount = splash.damage, .source = splash.source, .knockback = away * splash.knockback};
+        Hit hit{.amount = splash.damage, .source = splash.source, .knockback = KnockbackFrom(*c, splash.centre, splash.knockback)};
         if (enemy) {
             // A flyer has no honey slow of its own and ignores that part of the hit.
             if (splash.slows) hit.status = StatusKind::HoneySlow;

@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
+#include "game/abilities/StrikeEffects.h"
 
 namespace engine {
 class Collider2D;
@@ -40,8 +41,6 @@ bool IsHoneyTarget(const engine::Collider2D& c);
 engine::SceneObject* TheHero(engine::Ref<engine::SceneObject>& cached);
 // The layers a honey splash searches.
 std::uint32_t HoneyTargetLayers();
-// The effect, removed after `lifetime` seconds; an empty template makes nothing.
-void SpawnTimedEffect(const engine::ObjectTemplate& effect, engine::Vec3 at, float lifetime);
 
 class HoneyBullet : public engine::Component {
 public:

@@ -11,6 +11,7 @@
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/content/BulletLook.h"
 #include "game/content/DamageNumbers.h"
 #include "game/content/HeroLook.h"
 
@@ -33,26 +34,6 @@ SpriteRenderer* Show(engine::SceneObject* o, const Sprite& sprite, int layer, in
     return sr;
 }
 
-ParticleSystem* Puff(engine::SceneObject* o, Color colour, int count, float speed, float size, float life) {
-    auto* ps = o->AddComponent<ParticleSystem>();
-    ps->looping = false;
-    ps->duration = 0.05f;
-    ps->emissionRate = static_cast<float>(count) / ps->duration;
-    ps->startColor = colour;
-    ps->startSpeed = speed;
-    ps->speedVariation = 0.6f;
-    ps->startSize = size;
-    ps->sizeVariation = 0.4f;
-    ps->startLifetime = life;
-    ps->lifetimeVariation = 0.3f;
-    ps->endAlphaFactor = 0;
-    ps->endSizeFactor = 0.3f;
-    ps->drag = 3;
-    ps->simulationSpace = ParticleSystem::Space::World;
-    ps->SetMaxParticles(count + 2);
-    ps->SetSortingLayer(kEffectSortingLayer);
-    return ps;
-}
 }  // namespace
 
 engine::SceneObject* BuildBirdLook(engine::Engine& e) {
@@ -83,7 +64,7 @@ engine::SceneObject* BuildBirdLook(engine::Engine& e) {
 engine::SceneObject* BuildBirdHitPuff(engine::Engine& e) {
     DefineSortingLayers();
     auto* o = e.CreateObject("BirdHit");
-    Puff(o, kBelly, 10, 2.4f, 0.1f, 0.35f);
+    ParticleBurst(o, kBelly, 10, 2.4f, 0.1f, 0.35f);
     return o;
 }
 
@@ -119,14 +100,14 @@ engine::SceneObject* BuildMinePelletLook(engine::Engine& e) {
 engine::SceneObject* BuildMineExplosion(engine::Engine& e) {
     DefineSortingLayers();
     auto* o = e.CreateObject("MineExplosion");
-    Puff(o, Color{1, 0.6f, 0.15f, 1}, 24, 5, 0.2f, 0.4f);
+    ParticleBurst(o, Color{1, 0.6f, 0.15f, 1}, 24, 5, 0.2f, 0.4f);
     return o;
 }
 
 engine::SceneObject* BuildMineFizzle(engine::Engine& e) {
     DefineSortingLayers();
     auto* o = e.CreateObject("MineFizzle");
-    Puff(o, Color{0.6f, 0.6f, 0.65f, 0.8f}, 8, 1, 0.12f, 0.4f);
+    ParticleBurst(o, Color{0.6f, 0.6f, 0.65f, 0.8f}, 8, 1, 0.12f, 0.4f);
     return o;
 }
 

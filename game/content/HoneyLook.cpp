@@ -9,6 +9,7 @@
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/content/BulletLook.h"
 #include "game/content/EnemyEffects.h"
 #include "game/content/HeroLook.h"
 
@@ -31,11 +32,12 @@ SpriteRenderer* Show(engine::SceneObject* o, const Sprite& sprite, int layer, in
     return sr;
 }
 
-ParticleSystem* Sparkle(engine::SceneObject* o, Color colour, int count, float speed, float size, float life, bool once) {
+// A steady shimmer of `perSecond` particles (the blob's trail, the line's ends).
+ParticleSystem* Glitter(engine::SceneObject* o, Color colour, int perSecond, float speed, float size, float life) {
     auto* ps = o->AddComponent<ParticleSystem>();
-    ps->looping = !once;
-    ps->duration = once ? 0.05f : 1;
-    ps->emissionRate = once ? static_cast<float>(count) / 0.05f : static_cast<float>(count);
+    ps->looping = true;
+    ps->duration = 1;
+    ps->emissionRate = static_cast<float>(perSecond);
     ps->startColor = colour;
     ps->startSpeed = speed;
     ps->speedVariation = 0.6f;
@@ -47,7 +49,7 @@ ParticleSystem* Sparkle(engine::SceneObject* o, Color colour, int count, float s
     ps->endSizeFactor = 0.4f;
     ps->drag = 3;
     ps->simulationSpace = ParticleSystem::Space::World;
-    ps->SetMaxParticles(count + 4);
+    ps->SetMaxParticles(perSecond + 4);
     ps->SetSortingLayer(kEffectSortingLayer);
     return ps;
 }
@@ -84,7 +86,7 @@ engine::SceneObject* BuildHoneyBlobLook(engine::Engine& e) {
     DefineSortingLayers();
     auto* o = e.CreateObject("HoneyBlob");
     Show(o, DropSprite("summon.honeyBlob", 48), kEffectSortingLayer, 1);
-    Sparkle(o, Color{1, 0.75f, 0.2f, 0.8f}, 18, 0.2f, 0.07f, 0.35f, false);
+    Glitter(o, Color{1, 0.75f, 0.2f, 0.8f}, 18, 0.2f, 0.07f, 0.35f);
     return o;
 }
 
@@ -105,14 +107,14 @@ engine::SceneObject* BuildHoneySplash(engine::Engine& e) {
         }
         c.FillCircle({48, 48}, 26, Paint::Radial({42, 42}, 28, Color{1, 0.88f, 0.45f, 0.9f}, Color{0.9f, 0.55f, 0.08f, 0.6f}));
     }}), kEffectSortingLayer, 0);
-    Sparkle(o, kHoney, 10, 2.2f, 0.1f, 0.35f, true);
+    ParticleBurst(o, kHoney, 10, 2.2f, 0.1f, 0.35f);
     return o;
 }
 
 engine::SceneObject* BuildHoneyPotPuff(engine::Engine& e) {
     DefineSortingLayers();
     auto* o = e.CreateObject("HoneyPotPuff");
-    Sparkle(o, Color{1, 0.9f, 0.6f, 0.8f}, 16, 1.6f, 0.16f, 0.45f, true);
+    ParticleBurst(o, Color{1, 0.9f, 0.6f, 0.8f}, 16, 1.6f, 0.16f, 0.45f);
     return o;
 }
 
@@ -122,7 +124,7 @@ engine::SceneObject* BuildHoneyLineEnd(engine::Engine& e) {
     Show(o, SpriteCache::Get({"fx.honeyLineEnd", 40, 40, {0.5f, 0.5f}, 120, [](PixelCanvas& c) {
         c.FillCircle({20, 20}, 16, Paint::Radial({20, 20}, 16, kHoneyLight, Color{1, 0.6f, 0.1f, 0}));
     }}), kEffectSortingLayer, 2);
-    Sparkle(o, kHoneyLight, 6, 0.3f, 0.06f, 0.6f, false);
+    Glitter(o, kHoneyLight, 6, 0.3f, 0.06f, 0.6f);
     return o;
 }
 
