@@ -87,11 +87,13 @@ void PlayerStatsSingleton::SetCurrentHealth(int value) {
     if (value > old + 10) Log::Warning("[!!!] ВНЕЗАПНЫЙ СКАЧОК HP. Возможно, кто-то задаёт maxHealth напрямую.");
 }
 
-void PlayerStatsSingleton::Heal(int amount) { SetCurrentHealth(std::min(currentHealth + amount, maxHealth)); }
+void PlayerStatsSingleton::Heal(int amount) {
+    SetCurrentHealth(std::min(engine::SaturatingAdd(currentHealth, amount), maxHealth));
+}
 
 void PlayerStatsSingleton::RestoreHealth(int amount) {
     Log::Debug("[VAMPIRISM] Trying to restore " + std::to_string(amount) + " HP (Before: " +
-               std::to_string(currentHealth) + ", Intended: " + std::to_string(std::min(currentHealth + amount, maxHealth)) +
+               std::to_string(currentHealth) + ", Intended: " + std::to_string(std::min(engine::SaturatingAdd(currentHealth, amount), maxHealth)) +
                ", Max: " + std::to_string(maxHealth) + ")");
     Heal(amount);
 }
@@ -261,7 +263,7 @@ void PlayerStatsSingleton::RestoreCharacterLevel(int level) {
     characterLevel = level < 2 ? 1 : level;
     if (GameManager* manager = GameManager::Instance()) {
         manager->Object().SendMessage("UpdateLevelText");
-        manager->SetCounters(0, 3 * characterLevel, characterLevel);
+        manager->SetCounters(0, engine::SaturatingMultiply(3, characterLevel), characterLevel);
     }
     Log::Info("[RESTORE LEVEL] Character level restored to " + std::to_string(characterLevel));
 }
@@ -370,7 +372,8 @@ void PlayerStatsSingleton::RestoreStoryRun() {
         if (storyCrystals_) {
             manager->SetCounters(storyCrystals_->crystalCount, storyCrystals_->maxCrystalCount, storyCrystals_->level);
         } else {
-            manager->SetCounters(static_cast<int>(experienceProgress), 4 * characterLevel, characterLevel);
+            manager->SetCounters(engine::SaturatingToInt(experienceProgress), engine::SaturatingMultiply(4, characterLevel),
+                                 characterLevel);
         }
         manager->UpdateLevelText();
         manager->UpdateCrystalSlider();

@@ -20,6 +20,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Saturating.h"
 #include "game/core/RunState.h"
 #include "game/skills/SkillId.h"
 
@@ -158,7 +159,7 @@ public:
     SWARMBOUND_SKILL_TABLE(SWARMBOUND_SKILL_ACCESSOR)
 #undef SWARMBOUND_SKILL_ACCESSOR
     void UpgradeSkill(Skill* skill);
-    void IncreaseEnemyCount() { ++enemiesDestroyed; }
+    void IncreaseEnemyCount() { enemiesDestroyed = engine::SaturatingAdd(enemiesDestroyed, 1); }
     void SetCurrentWave(int wave) { currentWave = wave; }
     void SetCharacterLevel(int level) { characterLevel = level; }
     // Used by the snapshot restore: sets the level (at least 1) and the crystal manager's

@@ -26,6 +26,7 @@
 #include "game/content/LevelUpHud.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerStatsSingleton.h"
+#include "game/levels/ArenaRound.h"
 #include "game/player/CameraFollow.h"
 #include "game/player/HeroTemplate.h"
 #include "game/player/PlayerHealth.h"
@@ -217,6 +218,7 @@ void BuildArenaScene(engine::Engine& engine) {
             autoplay->fieldHalfSize = field - kAutoplayMargin;
     }
     PlaceLaunchTemplates();
+    engine.CreateObject("ArenaRound")->AddComponent<ArenaRound>();
 }
 
 }  // namespace game::scenes
