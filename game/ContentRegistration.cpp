@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/abilities/AbilityTemplates.h"
 #include "game/abilities/DogTemplates.h"
+#include "game/abilities/SummonTemplates.h"
 #include "game/bosses/BossTemplates.h"
 #include "game/content/HeroLook.h"
 #include "game/content/LevelUpHud.h"
@@ -28,6 +29,7 @@ void RegisterContent(engine::Engine& engine) {
     RegisterHeroTemplates();
     RegisterShieldTemplates();
     RegisterAbilityTemplates();
+    RegisterSummonTemplates();
     RegisterEnemyTemplates();
     RegisterHazardTemplates();
     RegisterBossTemplates();

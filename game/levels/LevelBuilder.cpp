@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/abilities/SummonTemplates.h"
 #include "game/ContentRegistration.h"
 #include "engine/ui/UI.h"
 #include "game/bosses/BossController.h"
@@ -291,6 +292,7 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
     }
 
     BuildSpawners(engine, level);
+    BuildSummonManagers(engine, hero, level.boundaryHalfSize);
     for (const Placement& p : level.hazards)
         if (const auto t = FindTemplate(p.objectTemplate, "hazard")) engine::Instantiate(t, Vec3(p.position));
     int bossBars = 0;
