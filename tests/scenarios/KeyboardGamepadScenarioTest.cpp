@@ -137,7 +137,9 @@ TEST_F(KeyboardGamepadScenario, MenuMapLevelLevelUpPauseAndBackWithoutEverLosing
     EXPECT_EQ(Selected(), menu->Buttons().front().Get());
     EXPECT_TRUE(Framed());
     Pad(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
-    if (menu->Buttons().size() > 1) EXPECT_EQ(Selected(), menu->Buttons()[1].Get());
+    if (menu->Buttons().size() > 1) {
+        EXPECT_EQ(Selected(), menu->Buttons()[1].Get());
+    }
     Pad(SDL_CONTROLLER_BUTTON_A);
     // Further level-ups from the same crystals open the panel again; each is answered.
     for (int picks = 0; picks < 50 && engine::Time::timeScale() == 0; ++picks) {
