@@ -33,6 +33,17 @@ bool ParseDouble(const std::string& text, double& out) {
     return ParseNumber(text, out) && std::isfinite(out);
 }
 
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 // Frame lengths and run lengths become floats inside the game: a value too small for one
 // would silently turn into 0.
 constexpr double kShortestTime = 1e-6;  // seconds
@@ -50,6 +61,7 @@ std::string Usage() {
            "  --autoplay            a built-in player drives the input\n"
            "  --data-dir DIR        where the preference store and the save file live\n"
            "  --screenshot FILE     write a PNG of the last frame (window mode)\n"
+           "  --window WxH          window size in pixels (default 1280x720), e.g. 2400x1080\n"
            "  --log-level LEVEL     error|warning|info|debug\n"
            "  --ads MODE            simulated ads: ready|not-ready|not-loaded|fail|close\n"
            "  --enemies N           the Arena starts with N insects in a field sized for them, kept topped up\n"
@@ -122,6 +134,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.dataDir)) return r;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return r;
+        } else if (a == "--window") {
+            if (!value(v)) return r;
+            if (!ParseWindowSize(v, o.windowWidth, o.windowHeight))
+                return r.error = "--window needs WIDTHxHEIGHT in pixels (each 64..8192), got '" + v + "'", r;
         } else if (a == "--log-level") {
             if (!value(v)) return r;
             if (!engine::ParseLogLevel(v, o.logLevel)) return r.error = "--log-level must be error|warning|info|debug, got '" + v + "'", r;

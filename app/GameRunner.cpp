@@ -95,7 +95,7 @@ RunOutcome RunGame(const Options& options) {
 
     if (!options.headless) {
         std::string error;
-        if (!HasDisplay() || !engine::render::Window::Open("Swarmbound", 1280, 720, error)) {
+        if (!HasDisplay() || !engine::render::Window::Open("Swarmbound", options.windowWidth, options.windowHeight, error)) {
             out.exitCode = 1;
             out.error = "swarmbound: no display to open a window on" + (error.empty() ? "" : " (" + error + ")") +
                         ".\nRun with --headless, or under a virtual display: xvfb-run -a swarmbound ...";

@@ -4,9 +4,12 @@
 #include "game/abilities/AbilityTemplates.h"
 #include "game/abilities/DogTemplates.h"
 #include "game/abilities/HeroAbilityTemplates.h"
+#include "game/abilities/SummonTemplates.h"
+#include "game/bosses/BossTemplates.h"
 #include "game/content/HeroLook.h"
 #include "game/content/LevelUpHud.h"
 #include "game/enemies/EnemyTemplates.h"
+#include "game/enemies/HazardTemplates.h"
 #include "game/meta/ChestController.h"
 #include "game/player/HeroTemplate.h"
 #include "game/player/ShieldTemplates.h"
@@ -28,7 +31,10 @@ void RegisterContent(engine::Engine& engine) {
     RegisterShieldTemplates();
     RegisterAbilityTemplates();
     RegisterHeroAbilityTemplates();
+    RegisterSummonTemplates();
     RegisterEnemyTemplates();
+    RegisterHazardTemplates();
+    RegisterBossTemplates();
     RegisterDogTemplates();
     RegisterCrystalTemplate();
     RegisterChestTemplate();

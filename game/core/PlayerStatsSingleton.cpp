@@ -15,7 +15,7 @@
 #include "game/levels/PlayerSnapshot.h"
 #include "game/levels/PrefsKeys.h"
 #include "game/levels/SaveSystem.h"
-#include "game/skills/HoneyManagers.h"
+#include "game/abilities/HoneyFlowManager.h"
 #include "game/skills/Skills.h"
 
 namespace game {
@@ -179,6 +179,8 @@ void SetActive(Skill* skill, bool active) {
 bool PlayerStatsSingleton::IsDoubleShotSkillActive() const { return Active(doubleShotSkill()); }
 bool PlayerStatsSingleton::IsQuadroShotSkillActive() const { return Active(quadroShotSkill()); }
 bool PlayerStatsSingleton::IsRicochetSkillActive() const { return Active(ricochetSkill()); }
+bool PlayerStatsSingleton::IsSkillActive(SkillId id) const { return Active(SkillById(id)); }
+
 bool PlayerStatsSingleton::IsHoneyShotSkillActive() const { return Active(honeyShotSkill()); }
 
 void PlayerStatsSingleton::ApplyHoneyShotSkill() { SetActive(honeyShotSkill(), true); }
@@ -198,7 +200,7 @@ void PlayerStatsSingleton::ApplyHoneyFlowSkill() {
 }
 
 void PlayerStatsSingleton::RemoveHoneyFlowSkill() {
-    DestroyHoneyFlowManager();
+    HoneyFlowManager::RemoveFromScene();
     Log::Info("Honey Flow Skill deactivated.");
 }
 

@@ -151,6 +151,8 @@ public:
     }
     // The registry entry of a skill, or null while the registry is empty.
     Skill* SkillById(SkillId id) const { return registry_[SkillIndex(id)].get(); }
+    // Whether that skill is taken and active (false while the registry is empty).
+    bool IsSkillActive(SkillId id) const;
     // The named skill references: maxHealthSkill(), hPBoostSkill(), ... (null while the
     // registry is empty).
 #define SWARMBOUND_SKILL_ACCESSOR(Id, accessor, Kind) Id##Skill* accessor() const;

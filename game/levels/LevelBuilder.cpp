@@ -18,8 +18,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/abilities/SummonTemplates.h"
 #include "game/ContentRegistration.h"
 #include "engine/ui/UI.h"
+#include "game/bosses/BossController.h"
 #include "game/content/ArenaLook.h"
 #include "game/content/HeroLook.h"
 #include "game/core/GameManager.h"
@@ -290,8 +292,10 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
     }
 
     BuildSpawners(engine, level);
+    BuildSummonManagers(engine, hero, level.boundaryHalfSize);
     for (const Placement& p : level.hazards)
         if (const auto t = FindTemplate(p.objectTemplate, "hazard")) engine::Instantiate(t, Vec3(p.position));
+    int bossBars = 0;
     for (const Placement& p : level.bosses) {
         const auto t = FindTemplate(p.objectTemplate, "boss");
         if (!t) continue;
@@ -304,6 +308,8 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
             engine::Log::Warning("Boss template '" + p.objectTemplate + "' has no defeat report; it does not hold the level.");
             continue;
         }
+        if (auto* controller = boss->GetComponent<BossController>())
+            controller->healthBar = hud.AddBossBar(controller->BossName(), bossBars++);
         if (p.slot == "rividi") manager->rividiBoss = report;
         else if (p.slot == "dadadad") manager->dadadadBoss = report;
         else if (p.slot == "ridorere") manager->ridorereBoss = report;

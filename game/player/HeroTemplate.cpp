@@ -32,6 +32,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSkinManager.h"
 #include "game/player/ShieldTemplates.h"
+#include "game/ui/CanvasFocusKeeper.h"
 
 namespace game {
 namespace {
@@ -44,6 +45,11 @@ using engine::render::ParticleSystem;
 using engine::render::SpriteRenderer;
 
 constexpr float kHeroRadius = 0.34f;  // world units
+// kg. It sets how far every knockback carries the hero: an impulse I moves it at I / mass for
+// the knockback's time, so a burning footprint's 100 over half a second pushes it 2.5 units,
+// clear of the footprint without throwing it across the arena. It also keeps the swarm from
+// shoving the hero about.
+constexpr float kHeroMass = 20;
 constexpr int kFirstGameLayer = 12;   // the engine names 0..11
 
 SceneObject* Child(SceneObject& parent, const char* name, Vec3 local) {
@@ -86,7 +92,7 @@ SceneObject* BuildHero(engine::Engine&) {
 
     auto* body = hero->AddComponent<engine::Body2D>();
     body->SetFreezeRotation(true);
-    body->SetMass(1);
+    body->SetMass(kHeroMass);
     hero->AddComponent<engine::CircleCollider2D>(kHeroRadius);
 
     auto* sprite = hero->AddComponent<SpriteRenderer>(content::HeroBodySprite());
@@ -230,6 +236,7 @@ SceneObject* MakeHeroControls(PlayerMovement& movement) {
     namespace ui = engine::ui;
     if (!ui::EventSystem::Current()) ui::MakeEventSystem();
     ui::Canvas* canvas = ui::MakeCanvas("HeroControls", 5);
+    canvas->Object().AddComponent<NoKeyboardFocus>();  // touch controls; their keys are their own
 
     // The joystick takes presses anywhere on the screen that nothing above it takes.
     ui::RectTransform* areaRect = ui::MakeRect(canvas->Object(), "Joystick");

@@ -20,6 +20,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/ContentRegistration.h"
 #include "game/LaunchOptions.h"
+#include "game/abilities/SummonTemplates.h"
 #include "game/content/ArenaLook.h"
 #include "game/content/HeroLook.h"
 #include "game/content/LevelUpHud.h"
@@ -208,6 +209,7 @@ void BuildArenaScene(engine::Engine& engine) {
     // Crystals raise levels through the crystal manager; the bar and the level-up menu show them.
     if (!GameManager::Instance()) engine.CreateObject("GameManager")->AddComponent<GameManager>();
     content::BuildFightHud();
+    BuildSummonManagers(engine, hero, field);
 
     const std::vector<EnemySpawner*> spawners = PlaceSpawners(*engine.CreateObject("Spawners"), enemies, horde, field);
     if (horde) {

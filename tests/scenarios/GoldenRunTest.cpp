@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kRecordedFingerprint = "b5bea30455faf3c6";
+constexpr const char* kRecordedFingerprint = "9c3a721a5d31a73b";
 
 class GoldenRun : public testing_support::TestWorld {
 protected:

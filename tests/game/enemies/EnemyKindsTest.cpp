@@ -10,11 +10,11 @@
 namespace enemies_test {
 namespace {
 
-// The shipped table: three kinds, each composing all four parts with its own numbers.
+// The shipped table: five kinds, each composing all four parts with its own numbers.
 TEST(EnemyKinds, TheShippedTableLoadsEveryKindWithItsNumbers) {
     const game::EnemyKindTable table = game::LoadEnemyKinds();
     EXPECT_TRUE(table.rejected.empty()) << table.rejected.front();
-    ASSERT_EQ(table.kinds.size(), 3u);
+    ASSERT_EQ(table.kinds.size(), 5u);
     struct Case {
         const char* name;
         int health;
@@ -22,7 +22,8 @@ TEST(EnemyKinds, TheShippedTableLoadsEveryKindWithItsNumbers) {
         int damage;
         float attackRange;
     };
-    const Case cases[] = {{"Mite", 10, 3.6f, 4, 1.0f}, {"Beetle", 50, 3.0f, 10, 1.5f}, {"Stag", 160, 1.8f, 20, 1.8f}};
+    const Case cases[] = {{"Mite", 10, 3.6f, 4, 1.0f}, {"Beetle", 50, 3.0f, 10, 1.5f}, {"Stag", 160, 1.8f, 20, 1.8f},
+                          {"Roach", 30, 4.5f, 8, 1.2f}, {"IceMite", 25, 3.2f, 6, 1.1f}};
     for (size_t i = 0; i < std::size(cases); ++i) {
         const game::EnemyKind& k = table.kinds[i];
         SCOPED_TRACE(k.name);
