@@ -68,14 +68,16 @@ engine::Routine BossController::ActivateTriggerAfterDelay() {
     if (auto* zone = bossTriggerCollider.Get()) {
         zone->SetEnabled(true);
         isTriggerActive = true;
-        // A hero standing still inside may be asleep to the physics, which then never reports
-        // the contact: wake whatever the zone covers.
-        const engine::Bounds2D b = zone->Bounds();
-        engine::Physics2D::OverlapBoxAll(b.Center(), b.Size(), 0, engine::Physics2D::kAllLayers, covered_);
-        for (engine::Collider2D* c : covered_)
-            if (engine::Body2D* body = c->AttachedRigidbody()) body->WakeUp();
+        WakeWhatItCovers(*zone, covered_);
     }
     OnArmed();
+}
+
+void BossController::WakeWhatItCovers(const engine::Collider2D& zone, std::vector<engine::Collider2D*>& scratch) {
+    const engine::Bounds2D b = zone.Bounds();
+    engine::Physics2D::OverlapBoxAll(b.Center(), b.Size(), 0, engine::Physics2D::kAllLayers, scratch);
+    for (engine::Collider2D* c : scratch)
+        if (engine::Body2D* body = c->AttachedRigidbody()) body->WakeUp();
 }
 
 void BossController::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -87,6 +89,8 @@ void BossController::OnTriggerEnter2D(engine::Collider2D& other) {
 }
 
 void BossController::ActivatePhase(int phaseIndex) {
+    // A dead boss fights no more, whatever routine of its own still waits to bring a phase in.
+    if (IsBossDefeated()) return;
     RemoveActivePhase();
     if (phaseIndex < 0 || phaseIndex >= static_cast<int>(phases.size())) return;
     engine::SceneObject* phase = engine::Instantiate(phases[static_cast<size_t>(phaseIndex)],

@@ -80,10 +80,14 @@ public:
     BossPhaseMachine* Machine() const { return machine_.Get(); }
 
     // Destroys the live phase (keeping its position) and creates phase `phaseIndex` as a
-    // child; beyond the templates it creates nothing and keeps currentPhaseIndex.
+    // child; beyond the templates it creates nothing and keeps currentPhaseIndex. A defeated
+    // boss creates nothing.
     void ActivatePhase(int phaseIndex);
     // Creates an effect at a point and removes it after `lifetime` seconds (nothing when unset).
     static engine::SceneObject* SpawnEffect(const engine::ObjectTemplate& effect, engine::Vec3 at, float lifetime);
+    // A hero standing still inside a zone that has just appeared may be asleep to the physics,
+    // which then never reports the contact: wakes every body the zone's bounds cover.
+    static void WakeWhatItCovers(const engine::Collider2D& zone, std::vector<engine::Collider2D*>& scratch);
     // The display name on the health bar.
     virtual const char* BossName() const = 0;
 

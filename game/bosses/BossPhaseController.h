@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class Collider2D;
@@ -64,12 +65,22 @@ protected:
     // for this shot only; the volume clamped to 0..1.
     static void PlayOneShot(engine::audio::AudioSource* source, const engine::audio::AudioClip* clip, float volume,
                             PitchRange pitch = {0, 0});
+    // A looping source faded linearly from its present volume (clamped to 0..1) to `target`
+    // over `duration` seconds (real or game time): started first when it fades in from
+    // silence, stopped at the end of a fade to 0. Keep the handle: a new fade on the same
+    // source stops the old one first.
+    void StartLoopFade(engine::RoutineHandle& fade, engine::audio::AudioSource* source, float target, float duration,
+                       bool realTime);
+    // Stops the fade and silences the source at once.
+    void SilenceLoop(engine::RoutineHandle& fade, engine::audio::AudioSource* source);
 
     engine::Ref<engine::render::SpriteRenderer> spriteRenderer;
     engine::Ref<engine::render::Animator> animator;
     engine::Color originalColor_ = engine::Color::White();
 
 private:
+    engine::Routine FadeLoop(engine::Ref<engine::audio::AudioSource> source, float target, float duration, bool realTime);
+
     std::vector<engine::Collider2D*> overlap_;
 };
 
