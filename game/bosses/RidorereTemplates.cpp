@@ -37,7 +37,9 @@ using engine::Vec2;
 constexpr Vec2 kBodySize{2.7f, 1.9f};
 constexpr float kBodyMass = 200;      // kg: the hero (20) and the insects do not shove her
 constexpr float kWakeRadius = 3.8f;   // world units around the dormant queen
-constexpr Vec2 kMouth{1.7f, 0};       // world units from her centre: where web balls leave
+// Web balls leave from her middle: she turns by mirroring her picture, so a point off to one
+// side would throw them from her back half the time.
+constexpr Vec2 kMouth{0, 0.2f};
 constexpr float kWebRadius = 1.05f;   // world units: the sticky circle, a little inside the drawing
 constexpr float kSwarmRadius = 0.6f;  // world units: the solid ball that bounces off walls
 constexpr float kStingRadius = 0.75f; // world units: the stinging cloud
@@ -141,7 +143,7 @@ SceneObject* BuildPhase2(engine::Engine& e) {
     phase->idleLoopSource = idle;
     phase->attackLoopSource = rage;
     // Enraged, she glows.
-    if (auto* sr = o->GetComponent<engine::render::SpriteRenderer>()) sr->SetColor({1, 0.78f, 0.82f, 1});
+    if (auto* sr = o->GetComponent<engine::render::SpriteRenderer>()) sr->SetColor({1, 0.7f, 0.74f, 1});
     return o;
 }
 

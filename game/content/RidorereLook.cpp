@@ -312,8 +312,8 @@ engine::SceneObject* BuildRidorereOrbit(engine::Engine& e) {
                       const float a = 60.0f * static_cast<float>(i);
                       const Vec2 p = Vec2{190, 150} + Vec2{std::cos(a * engine::math::Deg2Rad) * 170, std::sin(a * engine::math::Deg2Rad) * 130};
                       const Vec2 q = Vec2{190, 150} + Vec2{std::cos((a + 35) * engine::math::Deg2Rad) * 170, std::sin((a + 35) * engine::math::Deg2Rad) * 130};
-                      c.Line(p, q, 6, Color{kSilk.r, kSilk.g, kSilk.b, 0.75f});
-                      c.FillCircle(q, 7, Color{1, 0.45f, 0.2f, 0.9f});
+                      c.Line(p, q, 10, Color{kSilk.r, kSilk.g, kSilk.b, 0.9f});
+                      c.FillCircle(q, 11, Color{1, 0.45f, 0.2f, 1});
                   }
               }},
               kCreatureOrder + 3);
