@@ -133,6 +133,7 @@ RunOutcome RunGame(const Options& options) {
     FrameStats stats;
     long frames = 0;
     long pausedFrames = 0;
+    int peakEnemies = 0;
     auto last = std::chrono::steady_clock::now();
     auto stopsNow = [&] {
         if (options.frames && frames >= *options.frames) return true;
@@ -175,6 +176,8 @@ RunOutcome RunGame(const Options& options) {
         auto t1 = std::chrono::steady_clock::now();
         stats.ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         ++frames;
+        // Sampled twice a second of frames: the count walks the scene.
+        if (frames % 30 == 0) peakEnemies = std::max(peakEnemies, game::LiveEnemyCount());
         if (!options.headless) {
             // The back buffer is only sure to hold the frame before it is presented.
             if (!options.screenshot.empty() && stopsNow()) {
@@ -202,6 +205,7 @@ RunOutcome RunGame(const Options& options) {
     s["result"] = engine::RunStatus::Result();
     game::FillRunSummary(s);
     s["seed"] = options.seed;
+    s["peak_enemies"] = peakEnemies;
     s["frame_ms"] = stats.ToJson();
     return out;
 }

@@ -31,6 +31,8 @@
 #include "game/levels/LevelHint.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/PauseScreen.h"
+#include "game/levels/QuickGameBootstrap.h"
+#include "game/levels/QuickGameManager.h"
 #include "game/levels/ScreenOverlay.h"
 #include "game/meta/ChestPrizeUI.h"
 #include "game/player/CameraFollow.h"
@@ -168,7 +170,10 @@ bool LevelBuilder::HasDescription(int levelNumber) {
 }
 
 std::optional<LevelBuilder::Description> LevelBuilder::Load(int levelNumber) {
-    const std::string name = AssetName(levelNumber);
+    return LoadAsset(AssetName(levelNumber), levelNumber);
+}
+
+std::optional<LevelBuilder::Description> LevelBuilder::LoadAsset(const std::string& name, int levelNumber) {
     const auto text = engine::files::ReadAllText(engine::files::AssetPath(name));
     if (!text) {
         engine::Log::Error("Level description " + name + " is missing.");
@@ -222,7 +227,7 @@ std::optional<LevelBuilder::Description> LevelBuilder::Parse(const Json& j, int 
     return d;
 }
 
-void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
+void LevelBuilder::Build(engine::Engine& engine, const Description& level, Session session) {
     engine::Engine::ConstructionScope scope(engine);
     RegisterContent(engine);
 
@@ -230,6 +235,8 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
     // copies remove themselves.
     if (!PlayerStatsSingleton::Instance()) engine.CreateObject("PlayerStats")->AddComponent<PlayerStatsSingleton>();
     if (!GameManager::Instance()) engine.CreateObject("GameManager")->AddComponent<GameManager>();
+    // Before the hero: the session sets the story run aside, so the hero starts fresh.
+    if (session == Session::QuickGame) engine.CreateObject("QuickGameBootstrap")->AddComponent<QuickGameBootstrap>();
 
     const GroundTheme& theme = ThemeFor(level.ground);
     scenes::BuildGround(engine, level.boundaryHalfSize, theme.tint, /*darkenOutside=*/true);
@@ -264,19 +271,40 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
     uiInit->crystalSlider = hud.experienceBar;
     uiInit->levelText = hud.levelText;
 
-    SceneObject* controller = engine.CreateObject("LevelManager");
-    auto* manager = controller->AddComponent<LevelManager>();
-    manager->levelDuration = level.levelDuration;
-    manager->timerText = hud.timerText;
-    manager->DeathScreenCanvas = DeathScreen::Build();
+    // The controller's pieces, then the controller of the session kind.
+    SceneObject* deathScreen = DeathScreen::Build();
     PauseScreen::Build();
     BuildSporeVeil();
-    manager->playerTransform = hero;
-    manager->chestPrefab = FindTemplate(level.chestTemplate, "chest");
-    if (manager->chestPrefab) {
-        ChestPrizeUI* prize = ChestPrizeUI::Build(*hud.canvas);
+    const engine::ObjectTemplate chest = FindTemplate(level.chestTemplate, "chest");
+    ChestPrizeUI* prize = nullptr;
+    if (chest) {
+        prize = ChestPrizeUI::Build(*hud.canvas);
         prize->coinRange = kChestCoinRange;
+    }
+    engine::Ref<engine::Component>* rividi = nullptr;
+    engine::Ref<engine::Component>* dadadad = nullptr;
+    engine::Ref<engine::Component>* ridorere = nullptr;
+    SceneObject* controller = nullptr;
+    if (session == Session::QuickGame) {
+        controller = engine.CreateObject("QuickGameManager");
+        auto* quick = controller->AddComponent<QuickGameManager>();
+        quick->sessionDurationSeconds = level.levelDuration;
+        quick->timerText = hud.timerText;
+        quick->deathScreenCanvas = deathScreen;
+        quick->playerTransform = hero;
+        quick->chestPrefab = chest;
+        quick->chestPrizeUI = prize;
+        rividi = &quick->rividiBoss, dadadad = &quick->dadadadBoss, ridorere = &quick->ridorereBoss;
+    } else {
+        controller = engine.CreateObject("LevelManager");
+        auto* manager = controller->AddComponent<LevelManager>();
+        manager->levelDuration = level.levelDuration;
+        manager->timerText = hud.timerText;
+        manager->DeathScreenCanvas = deathScreen;
+        manager->playerTransform = hero;
+        manager->chestPrefab = chest;
         manager->chestPrizeUI = prize;
+        rividi = &manager->rividiBoss, dadadad = &manager->dadadadBoss, ridorere = &manager->ridorereBoss;
     }
 
     if (hud.hintWindow) {
@@ -303,15 +331,19 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
             engine::Log::Warning("Boss template '" + p.objectTemplate + "' has no defeat report; it does not hold the level.");
             continue;
         }
-        if (p.slot == "rividi") manager->rividiBoss = report;
-        else if (p.slot == "dadadad") manager->dadadadBoss = report;
-        else if (p.slot == "ridorere") manager->ridorereBoss = report;
+        if (p.slot == "rividi") *rividi = report;
+        else if (p.slot == "dadadad") *dadadad = report;
+        else if (p.slot == "ridorere") *ridorere = report;
         else engine::Log::Warning("Unknown boss slot '" + p.slot + "'.");
     }
 }
 
 void LevelBuilder::BuildLevel(engine::Engine& engine, int levelNumber) {
     if (auto level = Load(levelNumber)) Build(engine, *level);
+}
+
+void LevelBuilder::BuildQuickGame(engine::Engine& engine) {
+    if (auto level = LoadAsset(kQuickGameAsset, 0)) Build(engine, *level, Session::QuickGame);
 }
 
 }  // namespace game

@@ -71,17 +71,24 @@ public:
         std::string chestTemplate;
     };
 
+    // Which controller runs the scene: a story level's, or the quick game's session.
+    enum class Session { StoryLevel, QuickGame };
+    static constexpr const char* kQuickGameAsset = "levels/quickgame.json";
+
     // "levels/level07.json" for 7.
     static std::string AssetName(int levelNumber);
     static bool HasDescription(int levelNumber);
     // Reads a description; null (and an error logged) when the file is missing or malformed.
     static std::optional<Description> Load(int levelNumber);
+    static std::optional<Description> LoadAsset(const std::string& assetName, int levelNumber);
     static std::optional<Description> Parse(const engine::Json& json, int levelNumber);
 
     // Builds the scene's contents. Call from a scene builder (the active scene is the level).
-    static void Build(engine::Engine& engine, const Description& level);
+    static void Build(engine::Engine& engine, const Description& level, Session session = Session::StoryLevel);
     // Loads and builds level n; an unreadable description builds nothing but the report.
     static void BuildLevel(engine::Engine& engine, int levelNumber);
+    // The quick game's arena from kQuickGameAsset, run by the quick game's session.
+    static void BuildQuickGame(engine::Engine& engine);
 };
 
 }  // namespace game

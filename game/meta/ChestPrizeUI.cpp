@@ -1,5 +1,8 @@
 #include "game/meta/ChestPrizeUI.h"
 
+#include "game/enemies/LevelControl.h"
+#include "game/levels/QuickGameManager.h"
+
 #include <algorithm>
 #include <climits>
 #include <string>
@@ -160,7 +163,12 @@ engine::Routine ChestPrizeUI::FadeIn() {
 void ChestPrizeUI::OnOkButtonPressed() {
     if (chestPrizePanel) chestPrizePanel->SetActive(false);
     engine::Time::SetTimeScale(1);
-    if (LevelManager* manager = levelManager.Get()) manager->LevelComplete();
+    if (LevelManager* manager = levelManager.Get()) {
+        manager->LevelComplete();
+    } else if (auto* quick = dynamic_cast<QuickGameManager*>(LevelControl::Of(LevelControl::FindQuickGame()))) {
+        // A quick game has no story level controller: its own manager ends the session.
+        quick->OnPrizeAccepted();
+    }
 }
 
 ChestPrizeUI* ChestPrizeUI::Build(engine::ui::Canvas& hud) {
