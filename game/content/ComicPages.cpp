@@ -67,10 +67,15 @@ void Hive(PixelCanvas& c, Vec2 at, float r) {
 void Flowers(PixelCanvas& c, float from, float to, int count) {
     const float w = static_cast<float>(c.Width());
     const Color petals[] = {{1, 0.85f, 0.3f, 1}, {0.95f, 0.5f, 0.6f, 1}, {0.95f, 0.95f, 1, 1}, {0.6f, 0.6f, 1, 1}};
+    unsigned s = 12345;
+    auto next = [&s] {
+        s = s * 1664525u + 1013904223u;
+        return static_cast<float>((s >> 8) & 0xFFFF) / 65535.0f;
+    };
     for (int i = 0; i < count; ++i) {
-        const float x = w * (0.03f + 0.94f * std::fmod(i * 0.618034f, 1.0f));
-        const float y = from + (to - from) * std::fmod(i * 0.381966f + 0.2f, 1.0f);
-        const float r = 3 + 0.012f * static_cast<float>(c.Height()) * (0.5f + std::fmod(i * 0.7548f, 1.0f));
+        const float x = w * (0.03f + 0.94f * next());
+        const float y = from + (to - from) * next();
+        const float r = 3 + 0.012f * static_cast<float>(c.Height()) * (0.5f + next());
         c.FillCircle({x, y}, r, petals[i % 4]);
         c.FillCircle({x, y}, r * 0.4f, Color{1, 0.95f, 0.5f, 1});
     }

@@ -27,6 +27,7 @@
 #include "game/enemies/EnemySpawner.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/EnemyZoneSpawner.h"
+#include "game/frontend/MusicPlayer.h"
 #include "game/levels/DeathScreen.h"
 #include "game/levels/LevelHint.h"
 #include "game/levels/LevelManager.h"
@@ -237,6 +238,8 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level, Sessi
     if (!GameManager::Instance()) engine.CreateObject("GameManager")->AddComponent<GameManager>();
     // Before the hero: the session sets the story run aside, so the hero starts fresh.
     if (session == Session::QuickGame) engine.CreateObject("QuickGameBootstrap")->AddComponent<QuickGameBootstrap>();
+
+    MusicPlayer::Play(level.bosses.empty() ? MusicPlayer::Group::Level : MusicPlayer::Group::Boss);
 
     const GroundTheme& theme = ThemeFor(level.ground);
     scenes::BuildGround(engine, level.boundaryHalfSize, theme.tint, /*darkenOutside=*/true);

@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
 #include "game/content/CoinLook.h"
+#include "game/frontend/MusicPlayer.h"
 #include "game/levels/ScreenFader.h"
 #include "game/meta/CharacterCatalog.h"
 #include "game/meta/CharacterSelectionUI.h"
@@ -135,6 +136,7 @@ void BuildCharacterSelectionScene(engine::Engine& engine) {
 
     ui::MakeEventSystem();
     ScreenFader::EnsureExists();
+    MusicPlayer::Play(MusicPlayer::Group::Menu);
     ui::Canvas* canvas = ui::MakeCanvas("CharacterSelectionCanvas");
     SceneObject& root = canvas->Object();
     auto* screen = root.AddComponent<CharacterSelectionUI>();

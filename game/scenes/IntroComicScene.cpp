@@ -10,6 +10,7 @@
 #include "game/content/ComicPages.h"
 #include "game/frontend/AudioManager.h"
 #include "game/frontend/ComicIntroController.h"
+#include "game/frontend/MusicPlayer.h"
 #include "game/levels/ScreenFader.h"
 
 namespace game::scenes {
@@ -24,6 +25,7 @@ void BuildIntroComicScene(engine::Engine& engine) {
     camObject->AddComponent<engine::render::Camera>()->SetBackgroundColor({0.05f, 0.05f, 0.07f, 1});
     ScreenFader::EnsureExists();
     AudioManager::EnsureExists();
+    MusicPlayer::Play(MusicPlayer::Group::Menu);
 
     ui::EventSystem* events = ui::MakeEventSystem();
     ui::Canvas* canvas = ui::MakeCanvas("ComicCanvas");

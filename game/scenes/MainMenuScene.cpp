@@ -7,8 +7,11 @@
 #include "engine/platform/LocalizedText.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
+#include "game/LaunchOptions.h"
+#include "game/content/ComicPages.h"
 #include "game/frontend/AudioManager.h"
 #include "game/frontend/MainMenu.h"
+#include "game/frontend/MusicPlayer.h"
 #include "game/levels/ScreenFader.h"
 
 namespace game::scenes {
@@ -45,7 +48,7 @@ engine::SceneObject& Row(engine::SceneObject& panel, std::string_view entry, con
     Size(row, 1000, theme.controlHeight);
     ui::Text* caption = Label(row, entry, theme.labelSize, "Caption");
     caption->alignment = ui::TextAnchor::MiddleLeft;
-    Size(caption->Object(), 400, theme.controlHeight);
+    Size(caption->Object(), 470, theme.controlHeight);
     return row;
 }
 
@@ -61,10 +64,23 @@ void BuildMainMenuScene(engine::Engine& engine) {
 
     game::ScreenFader::EnsureExists();
     game::AudioManager::EnsureExists();
+    game::MusicPlayer::Play(game::MusicPlayer::Group::Menu);
 
     // Current() names the system only once it is enabled, after the build: keep the pointer.
     ui::EventSystem* events = ui::MakeEventSystem();
     ui::Canvas* canvas = ui::MakeCanvas("MainMenuCanvas");
+
+    // The menu stands over the comic's meadow, dimmed so the buttons read first.
+    ui::Image* backdrop = ui::MakeImage(canvas->Object(), "Backdrop", {0.42f, 0.6f, 0.38f, 1});
+    backdrop->GetComponent<ui::RectTransform>()->StretchToParent(-12, -12, -12, -12);  // past the page's frame
+    backdrop->raycastTarget = false;
+    if (!game::Launch().headless) {
+        const auto painted = game::content::PaintComicPage(0, 960, 540);
+        backdrop->sprite = ui::UiSprite::FromRgbaBytes(painted.Width(), painted.Height(), painted.Pixels().data());
+    }
+    ui::Image* veil = ui::MakeImage(canvas->Object(), "Veil", {0.03f, 0.04f, 0.06f, 0.45f});
+    veil->GetComponent<ui::RectTransform>()->StretchToParent();
+    veil->raycastTarget = false;
 
     auto* menu = canvas->Object().AddComponent<game::MainMenu>();
     engine::Ref<game::MainMenu> self = menu;
@@ -127,7 +143,7 @@ void BuildMainMenuScene(engine::Engine& engine) {
     auto slider = [&](std::string_view entry) {
         engine::SceneObject& row = Row(options->Object(), entry, theme);
         ui::Slider* s = ui::MakeSlider(row, 0, 1, 1);
-        Size(s->Object(), 600, theme.controlHeight);
+        Size(s->Object(), 530, theme.controlHeight);
         return s;
     };
     menu->musicSlider = slider("Options_Music");
@@ -136,12 +152,12 @@ void BuildMainMenuScene(engine::Engine& engine) {
 
     engine::SceneObject& flashRow = Row(options->Object(), "Options_ReduceFlashes", theme);
     ui::Toggle* flashes = ui::MakeToggle(flashRow, "");
-    Size(flashes->Object(), 600, theme.controlHeight);
+    Size(flashes->Object(), 530, theme.controlHeight);
     menu->reduceFlashesToggle = flashes;
 
     engine::SceneObject& languageRow = Row(options->Object(), "Options_Language", theme);
     ui::Dropdown* language = ui::MakeDropdown(languageRow, {});
-    Size(language->Object(), 600, theme.controlHeight);
+    Size(language->Object(), 530, theme.controlHeight);
     menu->localeDropdown = language;
 
     ui::Button* back = ui::MakeButton(options->Object(), engine::Localization::GetString(engine::Localization::kDefaultTable, "Common_Back"));

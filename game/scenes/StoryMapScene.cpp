@@ -14,6 +14,7 @@
 #include "game/levels/LevelButton.h"
 #include "game/levels/LevelMarkerHighlight.h"
 #include "game/levels/PrefsKeys.h"
+#include "game/frontend/MusicPlayer.h"
 #include "game/levels/ScreenFader.h"
 #include "game/levels/StoryMap.h"
 #include "game/ui/SelectOnEnable.h"
@@ -148,6 +149,7 @@ void BuildStoryMapScene(engine::Engine& engine) {
     const ui::UiTheme& theme = ui::UiTheme::Default();
     if (!PlayerStatsSingleton::Instance()) engine.CreateObject("PlayerStats")->AddComponent<PlayerStatsSingleton>();
     ScreenFader::EnsureExists();
+    MusicPlayer::Play(MusicPlayer::Group::Menu);
 
     engine::SceneObject* camObject = engine.CreateObject("Main Camera");
     camObject->SetTag("MainCamera");
