@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+
+#include "game/skills/SkillId.h"
 
 namespace app {
 namespace {
@@ -10,6 +13,17 @@ bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc{} && ptr == end;
+}
+
+// "a,b,,c" -> {"a", "b", "c"}
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> items;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        if (comma > start) items.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return items;
 }
 
 bool ParseDouble(const std::string& text, double& out) {
@@ -37,7 +51,12 @@ std::string Usage() {
            "  --screenshot FILE     write a PNG of the last frame (window mode)\n"
            "  --log-level LEVEL     error|warning|info|debug\n"
            "  --ads MODE            simulated ads: ready|not-ready|not-loaded|fail|close\n"
-           "  --enemies N           spawn cap of the Arena scene\n"
+           "  --enemies N           the Arena starts with N insects in a field sized for them, kept topped up\n"
+           "  --invulnerable        test option: the hero takes no damage, so long runs stay busy\n"
+           "  --skills A,B,...      the Arena starts with these skills taken (class names, e.g.\n"
+           "                        PuppySummonSkill,AoeAttackSkill): a debugging aid\n"
+           "  --place A,B,...       the Arena places these templates in a ring around the hero at\n"
+           "                        its start (e.g. Wasp,Gnat,DemonDog): a debugging aid\n"
            "  --help                this text\n";
 }
 
@@ -59,6 +78,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--invulnerable") {
+            o.invulnerable = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--scene") {
@@ -99,6 +120,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             if (!ParseNumber(v, n) || n < 0) return r.error = "--enemies needs a whole number, got '" + v + "'", r;
             o.enemies = n;
+        } else if (a == "--skills") {
+            if (!value(v)) return r;
+            o.skills = SplitList(v);
+            for (const std::string& name : o.skills)
+                if (!game::SkillIdFromClassName(name)) return r.error = "--skills: no skill is called '" + name + "'", r;
+        } else if (a == "--place") {
+            if (!value(v)) return r;
+            o.place = SplitList(v);
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

@@ -22,6 +22,9 @@ struct Options {
     engine::LogLevel logLevel = engine::LogLevel::Warning;
     std::string ads = "ready";
     std::optional<int> enemies;
+    bool invulnerable = false;
+    std::vector<std::string> skills;  // skill class names the Arena grants at its start
+    std::vector<std::string> place;   // object templates the Arena places around the hero
     bool help = false;
 };
 

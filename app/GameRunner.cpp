@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
+#include "game/EnemyCensus.h"
 #include "game/Game.h"
 #include "game/meta/AdsSetup.h"
 
@@ -114,6 +115,9 @@ RunOutcome RunGame(const Options& options) {
     launch.autoplay = options.autoplay;
     launch.ads = options.ads;
     launch.enemies = options.enemies;
+    launch.invulnerableHero = options.invulnerable;
+    launch.skills = options.skills;
+    launch.place = options.place;
     game::InstallGame(engine, launch);
     game::InstallAds(engine, options.ads);
 
@@ -131,9 +135,9 @@ RunOutcome RunGame(const Options& options) {
     const bool limited = options.frames || options.seconds;
     const double headlessDt = options.fixedDt.value_or(1.0 / 60.0);
     FrameStats stats;
+    game::EnemyCensus census;
     long frames = 0;
     long pausedFrames = 0;
-    int peakEnemies = 0;
     auto last = std::chrono::steady_clock::now();
     auto stopsNow = [&] {
         if (options.frames && frames >= *options.frames) return true;
@@ -175,9 +179,8 @@ RunOutcome RunGame(const Options& options) {
         engine.Step(static_cast<float>(dt));
         auto t1 = std::chrono::steady_clock::now();
         stats.ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        census.Sample();
         ++frames;
-        // Sampled twice a second of frames: the count walks the scene.
-        if (frames % 30 == 0) peakEnemies = std::max(peakEnemies, game::LiveEnemyCount());
         if (!options.headless) {
             // The back buffer is only sure to hold the frame before it is presented.
             if (!options.screenshot.empty() && stopsNow()) {
@@ -204,8 +207,8 @@ RunOutcome RunGame(const Options& options) {
     s["game_time"] = std::round(engine::Time::timeAsDouble() * 1000) / 1000;
     s["result"] = engine::RunStatus::Result();
     game::FillRunSummary(s);
+    census.Fill(s);
     s["seed"] = options.seed;
-    s["peak_enemies"] = peakEnemies;
     s["frame_ms"] = stats.ToJson();
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/abilities/AbilityTemplates.h"
+#include "game/abilities/DogTemplates.h"
 #include "game/content/HeroLook.h"
 #include "game/content/LevelUpHud.h"
 #include "game/enemies/EnemyTemplates.h"
@@ -26,6 +27,7 @@ void RegisterContent(engine::Engine& engine) {
     RegisterShieldTemplates();
     RegisterAbilityTemplates();
     RegisterEnemyTemplates();
+    RegisterDogTemplates();
     RegisterCrystalTemplate();
     RegisterChestTemplate();
     content::RegisterSkillCardTemplate();

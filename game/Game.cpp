@@ -1,7 +1,6 @@
 #include "game/Game.h"
 
 #include <cstdio>
-#include <vector>
 
 #include "engine/platform/Prefs.h"
 #include "game/ContentRegistration.h"
@@ -9,7 +8,6 @@
 #include "game/autoplay/AutoplaySkillPicker.h"
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/core/WorldFingerprint.h"
-#include "game/enemies/EnemyController.h"
 #include "game/levels/PrefsKeys.h"
 #include "game/scenes/BuildList.h"
 
@@ -29,15 +27,6 @@ void InstallGame(engine::Engine& engine, const LaunchOptions& options) {
         engine.GetOrCreateSystem<autoplay::AutoplayPlayer>();
         engine.GetOrCreateSystem<autoplay::AutoplaySkillPicker>();
     }
-}
-
-int LiveEnemyCount() {
-    engine::Engine* e = engine::Engine::Instance();
-    if (!e) return 0;
-    static std::vector<EnemyController*> found;  // kept: sampled through a whole run
-    found.clear();
-    e->FindObjectsOfType(found);
-    return static_cast<int>(found.size());
 }
 
 void FillRunSummary(engine::OrderedJson& summary) {

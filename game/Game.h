@@ -12,7 +12,4 @@ void InstallGame(engine::Engine& engine, const LaunchOptions& options);
 // Adds the game's fields to the run summary (null where they do not apply yet).
 void FillRunSummary(engine::OrderedJson& summary);
 
-// Ground enemies alive in the current scene (the runner samples it for the summary's peak).
-int LiveEnemyCount();
-
 }  // namespace game

@@ -2,6 +2,7 @@
 // What the game reads from the command line.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -9,7 +10,10 @@ struct LaunchOptions {
     bool headless = true;
     bool autoplay = false;
     std::string ads = "ready";     // the simulated ad service's mode
-    std::optional<int> enemies;    // spawn cap of the Arena scene
+    std::optional<int> enemies;    // the Arena's crowd: filled before play and kept topped up
+    bool invulnerableHero = false; // a test option: the hero ignores all damage for the whole run
+    std::vector<std::string> skills;  // skill class names the Arena grants at its start
+    std::vector<std::string> place;   // object templates the Arena places around the hero
 };
 
 // The options of this launch (defaults in tests).

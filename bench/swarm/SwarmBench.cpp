@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
         const int f = frames > 0 ? frames : DefaultFrames(n);
         Row row{n, {}, {}};
         row.floor.ok = only == "game";  // a skipped run reads as zeros
-        if (only != "game") row.floor = InChild<FloorResult>([&] { return bench::RunFloor(n, f); });
+        if (only != "game") row.floor = InChild<FloorResult>([&] { return bench::RunFloor(n, warmUp, f, seed); });
         bench::SwarmOptions options;
         options.enemies = n;
         options.measuredFrames = f;
@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         rows.push_back(row);
     }
-    std::printf("\nfloor: bare Box2D, N discs of radius 0.35 (the arena physics workload); ratio: mean / floor.\n"
+    std::printf("\nfloor: bare Box2D, the same insects in the same field (Box2D defaults); ratio: mean / floor.\n"
                 "b2d%%, b2d_ms: Box2D's own step inside the game's frames; /b2d: mean / b2d_ms, what the\n"
                 "engine and the game add to the physics of the very same world.\n"
                 "phys%%: physics step and contact callbacks; behv%%: input, autoplay, Start, FixedUpdate, Update,\n"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench/swarm/AllocationCounter.h"
-#include "bench/common/BareBox2DFloor.h"
+#include "bench/swarm/HordeFloor.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
@@ -23,8 +23,6 @@
 #include "game/Game.h"
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/enemies/EnemyController.h"
-#include "game/enemies/EnemySpawner.h"
-#include "game/player/PlayerHealth.h"
 
 namespace bench {
 namespace {
@@ -53,23 +51,23 @@ Summary Summarise(std::vector<double> ms) {
     return s;
 }
 
-// Fills each spawner's share of the cap at once, through its enemy template at the points its
-// own spawns use, and counts them as its own; from then on the spawners only top up.
-void PreFill(engine::Engine& engine) {
-    for (game::EnemySpawner* spawner : engine.FindObjectsOfType<game::EnemySpawner>()) {
-        spawner->startDelay = 0;
-        if (!spawner->enemyPrefab) continue;
-        for (int i = spawner->currentEnemies; i < spawner->maxEnemies; ++i) {
-            const float x = engine::Random::Range(-game::EnemySpawner::kHalfWidth, game::EnemySpawner::kHalfWidth);
-            const float y = engine::Random::Range(-game::EnemySpawner::kHalfHeight, game::EnemySpawner::kHalfHeight);
-            if (engine::Instantiate(spawner->enemyPrefab, {x, y, 0})) ++spawner->currentEnemies;
-        }
+// A fresh data folder for one run (the child's own), removed after it.
+class ScratchDataDir {
+public:
+    explicit ScratchDataDir(const char* what)
+        : path_(std::filesystem::temp_directory_path() / (std::string(what) + "-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(path_);
+        engine::files::SetDataDir(path_);
+        engine::Prefs::Load();
     }
-}
+    ~ScratchDataDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
 
-void KeepHeroAlive() {
-    if (auto* health = engine::FindObjectOfType<game::PlayerHealth>()) health->isInvulnerable = true;
-}
+private:
+    std::filesystem::path path_;
+};
 
 }  // namespace
 
@@ -85,11 +83,7 @@ SwarmResult RunSwarm(const SwarmOptions& options) {
     SwarmResult result;
     engine::Log::SetStderrLevel(engine::LogLevel::Error);
     engine::RunStatus::Reset();
-    const std::filesystem::path dataDir =
-        std::filesystem::temp_directory_path() / ("swarm-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dataDir);
-    engine::files::SetDataDir(dataDir);
-    engine::Prefs::Load();
+    ScratchDataDir dataDir("swarm-bench");
     engine::Random::InitState(options.seed);
 
     if (options.window) {
@@ -107,8 +101,8 @@ SwarmResult RunSwarm(const SwarmOptions& options) {
         launch.autoplay = true;
         launch.enemies = options.enemies;
         game::InstallGame(engine, launch);
+        // The horde Arena: full before the first frame, the hero unkillable.
         engine.Scenes().LoadSceneImmediately("Arena");
-        PreFill(engine);
         engine::PhysicsWorld& physics = engine::PhysicsWorld::Get();
 
         PhaseClock clock;
@@ -120,7 +114,6 @@ SwarmResult RunSwarm(const SwarmOptions& options) {
         };
         // One frame; returns whether it ran a physics step (the level-up menu holds none).
         auto frame = [&](double* updateMs, double* renderMs, double* presentMs) {
-            KeepHeroAlive();
             if (options.window) engine::render::Window::PollEvents();
             const long steps = physics.StepCount();
             const double renderBefore = clock.Seconds(Phase::Render);
@@ -205,14 +198,19 @@ SwarmResult RunSwarm(const SwarmOptions& options) {
         result.ok = !update.empty();
     }
     if (options.window) engine::render::Window::Close();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir, ignored);
     return result;
 }
 
-FloorResult RunFloor(int bodies, int frames) {
+FloorResult RunFloor(int enemies, int warmUpFrames, int frames, unsigned seed) {
     FloorResult result;
-    BareBox2DFloor floor(bodies);
+    engine::Log::SetStderrLevel(engine::LogLevel::Error);
+    HordeCrowd crowd;
+    {
+        ScratchDataDir dataDir("swarm-floor");
+        crowd = CaptureHorde(enemies, seed);
+    }
+    HordeFloor floor(crowd);
+    for (int i = 0; i < warmUpFrames; ++i) floor.Step();
     std::vector<double> ms;
     ms.reserve(static_cast<size_t>(frames));
     for (int i = 0; i < frames; ++i) {

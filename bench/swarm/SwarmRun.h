@@ -1,16 +1,10 @@
 #pragma once
-// One size of the swarm benchmark: the "Arena" scene with the real hero played by the
-// autoplay player, the Fireball firing, crystals dropping, and the scene's own spawners
-// filling it to N ground enemies. Runs in its own process so its peak memory is its own.
-//
-// Set-up the benchmark adds to the scene, and why:
-// - every frame advances exactly 0.02 s of game time, one physics step, as the floor does;
-// - before the first frame each spawner's share of the cap is placed at once through its
-//   enemy template, at random points of its spawn rectangle, and counted as its own, so the
-//   field is full from the start instead of after minutes; the spawners then start at once
-//   and, with their own intervals and spawn effects, top up what the hero kills;
-// - the hero is invulnerable, so the crowd stays the measured size.
-// Frames in which the level-up menu holds the game (time scale 0) run but are not measured.
+// One size of the swarm benchmark: the horde Arena (`--enemies N`: N real insects in a field
+// sized for them before the first frame, topped up by the spawners, the hero unkillable) with
+// the real hero played by the autoplay player, the Fireball firing, crystals dropping. Runs in
+// its own process so its peak memory is its own. Every frame advances exactly 0.02 s of game
+// time, one physics step, as the floor does. Frames in which the level-up menu holds the game
+// (time scale 0) run but are not measured.
 #include "bench/swarm/PhaseClock.h"
 
 namespace bench {
@@ -53,7 +47,8 @@ struct FloorResult {
     long peakKb = 0;
 };
 
-FloorResult RunFloor(int bodies, int frames);
+// The same crowd in the same field on bare Box2D (HordeFloor), warmed up as the game is.
+FloorResult RunFloor(int enemies, int warmUpFrames, int frames, unsigned seed);
 
 // Peak resident memory of this process in kB (VmHWM).
 long PeakResidentKb();

@@ -69,7 +69,14 @@ public:
 
     // Which contact callbacks this concrete type overrides (set by AddComponent<T>), so that
     // physics builds and delivers contact data only to objects that listen.
-    enum ContactCallbackBits : unsigned char { kTriggerCallbacks = 1, kCollisionCallbacks = 2 };
+    // Any trigger / collision callback, and the stay ones on their own (most listeners want only
+    // enter and exit, and a stay costs a contact read per touching pair and step).
+    enum ContactCallbackBits : unsigned char {
+        kTriggerCallbacks = 1,
+        kCollisionCallbacks = 2,
+        kTriggerStayCallbacks = 4,
+        kCollisionStayCallbacks = 8
+    };
     unsigned char ContactCallbacks() const { return contactCallbacks_; }
 
     // Routines.

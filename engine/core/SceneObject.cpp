@@ -52,12 +52,19 @@ void SceneObject::RefreshHierarchyActive() {
     }
 }
 
+namespace {
+long gStayListenersMade = 0;
+}
+
+long SceneObject::StayListenersMade() { return gStayListenersMade; }
+
 Component* SceneObject::Attach(std::unique_ptr<Component> component, std::type_index type, bool hasUpdate,
                                bool hasFixedUpdate, bool hasLateUpdate, unsigned char contactCallbacks) {
     Component* c = component.get();
     c->object_ = this;
     c->contactCallbacks_ = contactCallbacks;
     contactCallbacks_ |= contactCallbacks;
+    if (contactCallbacks & (Component::kTriggerStayCallbacks | Component::kCollisionStayCallbacks)) ++gStayListenersMade;
     c->hasUpdate_ = hasUpdate;
     c->hasFixedUpdate_ = hasFixedUpdate;
     c->hasLateUpdate_ = hasLateUpdate;

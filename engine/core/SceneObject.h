@@ -95,6 +95,9 @@ public:
     // Union of the contact callbacks its components override (Component::ContactCallbackBits);
     // kept when a component goes, which only costs a wasted delivery.
     unsigned char ContactCallbacks() const { return contactCallbacks_; }
+    // Components with a stay callback made so far, in any scene: while none, the physics
+    // collects no stays at all.
+    static long StayListenersMade();
 
     // Calls the named operation on every component that has it; silent without a receiver.
     void SendMessage(std::string_view operation);
@@ -148,8 +151,12 @@ T* SceneObject::AddComponent(Args&&... args) {
     constexpr bool hasCollision = !std::is_same_v<decltype(&T::OnCollisionEnter2D), CollisionFn> ||
                                   !std::is_same_v<decltype(&T::OnCollisionStay2D), CollisionFn> ||
                                   !std::is_same_v<decltype(&T::OnCollisionExit2D), CollisionFn>;
+    constexpr bool hasTriggerStay = !std::is_same_v<decltype(&T::OnTriggerStay2D), TriggerFn>;
+    constexpr bool hasCollisionStay = !std::is_same_v<decltype(&T::OnCollisionStay2D), CollisionFn>;
     constexpr unsigned char contacts = (hasTrigger ? Component::kTriggerCallbacks : 0) |
-                                       (hasCollision ? Component::kCollisionCallbacks : 0);
+                                       (hasCollision ? Component::kCollisionCallbacks : 0) |
+                                       (hasTriggerStay ? Component::kTriggerStayCallbacks : 0) |
+                                       (hasCollisionStay ? Component::kCollisionStayCallbacks : 0);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     return static_cast<T*>(
         Attach(std::move(owned), std::type_index(typeid(T)), hasUpdate, hasFixed, hasLate, contacts));

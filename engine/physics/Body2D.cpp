@@ -48,6 +48,7 @@ b2Body* Body2D::EnsureBody() {
     def.enabled = simulated_ && Object().ActiveInHierarchy() && Enabled();
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world_->CreateBody(def);
+    world_->RefreshSweeping(this, false);
     if (type_ != BodyType2D::Static) world_->AddMover(this);
     ApplyMass();
     ResetInterpolation();
@@ -93,6 +94,7 @@ void Body2D::OnDestroy() {
     for (Collider2D* c : orphans) c->DestroyFixtures();
     world_->RemoveMover(this);
     world_->RemovePendingMove(this);
+    world_->RefreshSweeping(this, true);
     world_->DestroyBody(body_);
     body_ = nullptr;
     link_->body_ = nullptr;
@@ -140,6 +142,7 @@ void Body2D::SetBodyType(BodyType2D type) {
     } else {
         world_->AddMover(this);
     }
+    world_->RefreshSweeping(this, false);
     ApplyMass();
 }
 
@@ -212,6 +215,7 @@ void Body2D::SetPosition(Vec2 position) {
     body_->SetTransform({position.x, position.y}, body_->GetAngle());
     if (type_ != BodyType2D::Static) body_->SetAwake(true);
     ResetInterpolation();
+    sweepFrom_ = position;  // a teleport is no path
 }
 
 void Body2D::SetRotation(float degrees) {
@@ -247,7 +251,9 @@ void Body2D::SetFreezeRotation(bool freeze) {
 
 void Body2D::SetContinuousCollision(bool on) {
     continuous_ = on;
-    if (body_) body_->SetBullet(on);
+    if (!body_) return;
+    body_->SetBullet(on);
+    world_->RefreshSweeping(this, false);
 }
 
 void Body2D::SetSimulated(bool on) {

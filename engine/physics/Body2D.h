@@ -59,7 +59,11 @@ public:
     void SetAngularDrag(float drag);
     bool FreezeRotation() const { return freezeRotation_; }
     void SetFreezeRotation(bool freeze);
-    // Swept collision against other moving bodies too (for fast bullets and the hero).
+    // Swept collision (Box2D's "bullet"): for a solid body fast enough to pass through another
+    // within one step. Box2D's sweeps are one switch for the whole world, and while it is on
+    // every moving body is swept against the walls too, which costs a crowd dearly; the world
+    // turns them on only while some body asks. Triggers never sweep (a fast trigger looks
+    // along its path itself: PhysicsWorld's swept triggers).
     bool ContinuousCollision() const { return continuous_; }
     void SetContinuousCollision(bool on);
     // A body that is not simulated has no contacts and is invisible to queries.
@@ -108,6 +112,9 @@ private:
     PhysicsWorld* world_ = nullptr;
     PhysicsObjectLink* link_ = nullptr;
     int moverSlot_ = -1;
+    int sweeperSlot_ = -1;       // in the world's list of bodies that sweep their triggers
+    bool sweepsSolid_ = false;   // counted among the bodies Box2D sweeps
+    Vec2 sweepFrom_{};           // where the body's triggers were at the last step
     bool wasAwake_ = true;
     // MovePosition / MoveRotation waiting for the next step.
     bool movePending_ = false, rotatePending_ = false;

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/TimeState.h"
@@ -87,7 +88,9 @@ PhysicsWorld::PhysicsWorld()
     world_->SetContactListener(listener_.get());
     world_->SetContactFilter(filter_.get());
     world_->SetAllowSleeping(true);
-    world_->SetContinuousPhysics(true);
+    // Off until a body asks for it: with it on, Box2D sweeps every moving body against every
+    // static one and rescans all contacts per impact, which dominates a crowd's step.
+    world_->SetContinuousPhysics(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -106,6 +109,8 @@ void PhysicsWorld::SetIterations(int velocityIterations, int positionIterations)
 }
 
 int PhysicsWorld::BodyCount() const { return world_->GetBodyCount(); }
+bool PhysicsWorld::SweepsBodies() const { return world_->GetContinuousPhysics(); }
+
 int PhysicsWorld::Box2DContactCount() const { return world_->GetContactCount(); }
 
 b2Body* PhysicsWorld::CreateBody(const b2BodyDef& def) { return world_->CreateBody(&def); }
@@ -166,6 +171,25 @@ static void SlotAdd(std::vector<T*>& list, T* item, int& slot) {
     if (slot >= 0) return;
     slot = static_cast<int>(list.size());
     list.push_back(item);
+}
+
+void PhysicsWorld::RefreshSweeping(Body2D* body, bool gone) {
+    const bool solid = !gone && body->continuous_ && body->type_ == BodyType2D::Dynamic;
+    if (solid != body->sweepsSolid_) {
+        body->sweepsSolid_ = solid;
+        continuousBodies_ += solid ? 1 : -1;
+        world_->SetContinuousPhysics(continuousBodies_ > 0);
+    }
+    if (!gone && body->continuous_) {
+        if (body->sweeperSlot_ < 0 && body->body_) body->sweepFrom_ = ToVec(body->body_->GetPosition());
+        SlotAdd(sweepers_, body, body->sweeperSlot_);
+    } else if (body->sweeperSlot_ >= 0) {
+        Body2D* last = sweepers_.back();
+        sweepers_[static_cast<size_t>(body->sweeperSlot_)] = last;
+        last->sweeperSlot_ = body->sweeperSlot_;
+        sweepers_.pop_back();
+        body->sweeperSlot_ = -1;
+    }
 }
 
 void PhysicsWorld::AddMover(Body2D* body) { SlotAdd(movers_, body, body->moverSlot_); }
@@ -255,9 +279,25 @@ bool PhysicsWorld::ShouldCollide(const b2Fixture* fa, const b2Fixture* fb) const
 
 // ---------------------------------------------------------------- contacts
 
-bool PhysicsWorld::Wants(const ContactPair& pair) const {
-    const unsigned char bit = pair.trigger ? Component::kTriggerCallbacks : Component::kCollisionCallbacks;
-    return ((ReceiverBits(pair.a) | ReceiverBits(pair.b)) & bit) != 0;
+unsigned char PhysicsWorld::ListenBit(EventKind kind, bool trigger) {
+    if (kind == EventKind::Stay) return trigger ? Component::kTriggerStayCallbacks : Component::kCollisionStayCallbacks;
+    return trigger ? Component::kTriggerCallbacks : Component::kCollisionCallbacks;
+}
+
+bool PhysicsWorld::Wants(const ContactPair& pair, EventKind kind) const {
+    return ((ReceiverBits(pair.a) | ReceiverBits(pair.b)) & ListenBit(kind, pair.trigger)) != 0;
+}
+
+PhysicsWorld::ContactEvent& PhysicsWorld::PushEvent(std::vector<ContactEvent>& list, EventKind kind,
+                                                   const ContactPair& pair) {
+    ContactEvent& e = list.emplace_back();
+    e.kind = kind;
+    e.trigger = pair.trigger;
+    e.a = pair.a;
+    e.b = pair.b;
+    e.generationA = pair.a->fixtureGeneration_;
+    e.generationB = pair.b->fixtureGeneration_;
+    return e;
 }
 
 void PhysicsWorld::FillContact(ContactEvent& e, const ContactPair& pair, b2Contact* contact) const {
@@ -308,15 +348,8 @@ void PhysicsWorld::OnBeginContact(b2Contact* contact) {
     pairs_.push_back({key, a, b, contact, 1, stepCount_, trigger});
     pairIndex_.Set(key, static_cast<std::uint32_t>(pairs_.size() - 1));
     const ContactPair& p = pairs_.back();
-    if (!Wants(p)) return;
-    ContactEvent& e = events_.emplace_back();
-    e.kind = EventKind::Enter;
-    e.trigger = trigger;
-    e.a = a;
-    e.b = b;
-    e.generationA = a->fixtureGeneration_;
-    e.generationB = b->fixtureGeneration_;
-    FillContact(e, p, contact);
+    if (!Wants(p, EventKind::Enter)) return;
+    FillContact(PushEvent(events_, EventKind::Enter, p), p, contact);
 }
 
 void PhysicsWorld::OnEndContact(b2Contact* contact) {
@@ -327,15 +360,8 @@ void PhysicsWorld::OnEndContact(b2Contact* contact) {
     ContactPair& p = pairs_[index];
     if (p.contact == contact) p.contact = nullptr;
     if (--p.touching > 0) return;
-    if (Wants(p)) {
-        ContactEvent& e = (inStep_ ? events_ : removalExits_).emplace_back();
-        e.kind = EventKind::Exit;
-        e.trigger = p.trigger;
-        e.a = p.a;
-        e.b = p.b;
-        e.generationA = p.a->fixtureGeneration_;
-        e.generationB = p.b->fixtureGeneration_;
-        FillContact(e, p, nullptr);
+    if (Wants(p, EventKind::Exit)) {
+        FillContact(PushEvent(inStep_ ? events_ : removalExits_, EventKind::Exit, p), p, nullptr);
     }
     RemovePair(index);
 }
@@ -365,18 +391,85 @@ void PhysicsWorld::EndRemoval() {
     deliveringRemovals_ = false;
 }
 
+void PhysicsWorld::SweepTriggers() {
+    sweptEvents_.clear();
+    for (Body2D* rb : sweepers_) {
+        b2Body* body = rb->body_;
+        if (!body) continue;
+        const Vec2 from = rb->sweepFrom_;
+        rb->sweepFrom_ = ToVec(body->GetPosition());
+        if (!body->IsEnabled()) continue;
+        const Vec2 moved = rb->sweepFrom_ - from;
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            if (!f->IsSensor() || f->GetShape()->GetType() != b2Shape::e_circle) continue;
+            const auto* circle = static_cast<const b2CircleShape*>(f->GetShape());
+            // A path shorter than the circle leaves no gap between two overlap tests.
+            if (moved.Magnitude() < circle->m_radius) continue;
+            Collider2D* self = ColliderOf(f);
+            const b2Vec2 endCentre = b2Mul(body->GetTransform(), circle->m_p);
+            const Vec2 end = ToVec(endCentre);
+            const Vec2 start = end - moved;
+            // The path as a capsule: a thin box from start to end rounded by the radius.
+            b2PolygonShape path;
+            const float half = moved.Magnitude() * 0.5f;
+            const Vec2 mid = (start + end) * 0.5f;
+            path.SetAsBox(half, b2_linearSlop, b2Vec2(0, 0), std::atan2(moved.y, moved.x));
+            path.m_radius = circle->m_radius;
+            const b2Transform at({mid.x, mid.y}, b2Rot(0));
+            b2AABB box;
+            path.ComputeAABB(&box, at, 0);
+            sweptCandidates_.clear();
+            QueryCollector collector(path, at, layerMasks_[static_cast<size_t>(self->layer_)], true, sweptCandidates_);
+            world_->QueryAABB(&collector, box);
+            sweptHits_.clear();
+            b2CircleShape disc;
+            disc.m_radius = circle->m_radius;
+            const b2Transform atStart({start.x, start.y}, b2Rot(0)), atEnd(endCentre, b2Rot(0));
+            for (Collider2D* other : sweptCandidates_) {
+                if (other == self || other->attachedBody_ == body || IsTouching(*self, *other)) continue;
+                if (!other->ignored_.empty() && GetIgnoreCollision(*self, *other)) continue;
+                // Overlapped where the path began or where it ends: the ordinary contacts tell those.
+                bool atAnEnd = false;
+                for (const b2Fixture* g : other->fixtures_) {
+                    const b2Transform& gx = g->GetBody()->GetTransform();
+                    atAnEnd = atAnEnd || b2TestOverlap(&disc, 0, g->GetShape(), 0, atStart, gx) ||
+                              b2TestOverlap(&disc, 0, g->GetShape(), 0, atEnd, gx);
+                }
+                if (atAnEnd) continue;
+                // Where along the path it was met: its nearest piece's centre projected on it.
+                float along = 1e30f;
+                for (const b2Fixture* g : other->fixtures_) {
+                    b2AABB gb = g->GetAABB(0);
+                    const Vec2 c = ToVec(gb.GetCenter());
+                    along = std::min(along, Vec2::Dot(c - start, moved) / std::max(moved.SqrMagnitude(), 1e-12f));
+                }
+                sweptHits_.push_back({along, other});
+            }
+            std::sort(sweptHits_.begin(), sweptHits_.end(), [](const auto& x, const auto& y) {
+                return x.first != y.first ? x.first < y.first : x.second->Serial() < y.second->Serial();
+            });
+            sweptHits_.erase(std::unique(sweptHits_.begin(), sweptHits_.end(),
+                                         [](const auto& x, const auto& y) { return x.second == y.second; }),
+                             sweptHits_.end());
+            for (const auto& [along, other] : sweptHits_) {
+                const ContactPair probe{0, self, other, nullptr, 1, stepCount_, true};
+                if (!Wants(probe, EventKind::Enter)) continue;
+                for (EventKind kind : {EventKind::Enter, EventKind::Exit})
+                    FillContact(PushEvent(sweptEvents_, kind, probe), probe, nullptr);
+            }
+        }
+    }
+}
+
 void PhysicsWorld::CollectStays() {
+    // Only pairs with a stay listener on either side cost more than this test (none, in a
+    // crowd that only listens for enter and exit).
+    if (SceneObject::StayListenersMade() == 0) return;
     const std::uint32_t now = stepCount_;
     for (const ContactPair& p : pairs_) {
-        if (p.beganStep == now || !Wants(p)) continue;
-        ContactEvent& e = events_.emplace_back();
-        e.kind = EventKind::Stay;
-        e.trigger = p.trigger;
-        e.a = p.a;
-        e.b = p.b;
-        e.generationA = p.a->fixtureGeneration_;
-        e.generationB = p.b->fixtureGeneration_;
-        FillContact(e, p, p.trigger ? nullptr : (p.contact ? p.contact : FindTouchingContact(p)));
+        if (p.beganStep == now || !Wants(p, EventKind::Stay)) continue;
+        FillContact(PushEvent(events_, EventKind::Stay, p), p,
+                    p.trigger ? nullptr : (p.contact ? p.contact : FindTouchingContact(p)));
     }
 }
 
@@ -399,7 +492,7 @@ void PhysicsWorld::Deliver(const ContactEvent& e) {
 }
 
 void PhysicsWorld::DeliverSide(const ContactEvent& e, Collider2D& self, Collider2D& other, bool selfIsA) {
-    const unsigned char bit = e.trigger ? Component::kTriggerCallbacks : Component::kCollisionCallbacks;
+    const unsigned char bit = ListenBit(e.kind, e.trigger);
     SceneObject* receivers[2] = {&self.Object(), nullptr};
     if (Body2D* rb = self.AttachedRigidbody(); rb && &rb->Object() != &self.Object()) receivers[1] = &rb->Object();
 
@@ -546,8 +639,12 @@ void PhysicsWorld::FixedStep(float dt) {
     inStep_ = false;
     FinishPendingMoves();
     WriteBack();
+    SweepTriggers();
     CollectStays();
     // Delivery may add bodies and remove colliders, but adds no step events: walk by index.
+    // What a path crossed comes first: it happened before what overlaps at the step's end.
+    for (size_t i = 0; i < sweptEvents_.size(); ++i) Deliver(sweptEvents_[i]);
+    sweptEvents_.clear();
     for (size_t i = 0; i < events_.size(); ++i) Deliver(events_[i]);
     events_.clear();
 }

@@ -17,6 +17,12 @@
 // Scenes: every body belongs to a scene object, so unloading a scene takes its bodies with
 // it; bodies of persistent objects stay in the world and go on in the next scene.
 //
+// Swept triggers: a body with continuous collision also sweeps its circle triggers along the
+// path they took since the last step (moved by the Transform or by velocity). A collider the
+// path crossed but that the trigger no longer overlaps at the step's end gets an enter and an
+// exit, delivered before the step's other contacts, nearest first; so a fast shot hits the
+// first insect in its way even when one step carries it past.
+//
 // Layers use the object's layer (0..31) and a symmetric 32 x 32 collision matrix that also
 // filters triggers. Queries go through the broad phase, hit triggers unless told otherwise,
 // and return colliders in the order they first entered the world.
@@ -104,6 +110,7 @@ public:
     int BodyCount() const;
     int Box2DContactCount() const;  // every broad-phase pair Box2D keeps, touching or not
     int ContactPairCount() const { return static_cast<int>(pairs_.size()); }
+    bool SweepsBodies() const;  // Box2D's continuous collision is on (a dynamic body asked for it)
     long StepCount() const { return static_cast<long>(stepCount_); }
     bool IsTouching(const Collider2D& a, const Collider2D& b) const;
 
@@ -147,6 +154,9 @@ private:
     void AddPendingMove(Body2D* body);
     void RemovePendingMove(Body2D* body);
     void AddActiveCollider(Collider2D* c);
+    // After a body's continuous switch, type or existence changed: Box2D sweeps only while a
+    // dynamic body asks; every asking body sweeps its triggers.
+    void RefreshSweeping(Body2D* body, bool gone);
     void RemoveActiveCollider(Collider2D* c);
     std::uint32_t NextSerial() { return ++lastSerial_; }
     // Wraps Box2D calls that may end contacts outside the step; delivers their exits after.
@@ -156,7 +166,9 @@ private:
     void OnBeginContact(b2Contact* contact);
     void OnEndContact(b2Contact* contact);
     bool ShouldCollide(const b2Fixture* a, const b2Fixture* b) const;
-    bool Wants(const ContactPair& pair) const;
+    static unsigned char ListenBit(EventKind kind, bool trigger);
+    bool Wants(const ContactPair& pair, EventKind kind) const;
+    static ContactEvent& PushEvent(std::vector<ContactEvent>& list, EventKind kind, const ContactPair& pair);
     void FillContact(ContactEvent& e, const ContactPair& pair, b2Contact* contact) const;
     b2Contact* FindTouchingContact(const ContactPair& pair) const;
     void RemovePair(std::uint32_t index);
@@ -164,6 +176,7 @@ private:
     void FinishPendingMoves();
     void WriteBack();
     void CollectStays();
+    void SweepTriggers();
     void Deliver(const ContactEvent& e);
     void DeliverSide(const ContactEvent& e, Collider2D& self, Collider2D& other, bool selfIsA);
     int Collect(const void* shape, const void* transform, std::uint32_t layerMask, std::vector<Collider2D*>& out);
@@ -194,6 +207,11 @@ private:
     std::vector<Collider2D*> scratch_;   // hits of the single-result queries
     int removalDepth_ = 0;
     bool deliveringRemovals_ = false;
+    int continuousBodies_ = 0;
+    std::vector<Body2D*> sweepers_;          // bodies with continuous collision
+    std::vector<ContactEvent> sweptEvents_;  // triggers passed through in this step, nearest first
+    std::vector<std::pair<float, Collider2D*>> sweptHits_;
+    std::vector<Collider2D*> sweptCandidates_;
 };
 
 }  // namespace engine

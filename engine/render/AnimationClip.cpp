@@ -5,8 +5,9 @@
 
 namespace engine::render {
 
-Sprite AnimationClip::FrameAt(float time) const {
-    if (frames.empty()) return {};
+const Sprite& AnimationClip::FrameAt(float time) const {
+    static const Sprite kNone;
+    if (frames.empty()) return kNone;
     const float len = std::max(length, 1e-4f);
     const int n = static_cast<int>(frames.size());
     const int i = std::clamp(static_cast<int>(std::floor(time / len * static_cast<float>(n))), 0, n - 1);

@@ -33,8 +33,8 @@ struct AnimationClip {
     std::vector<ProceduralPose> poses;
     std::vector<AnimationEvent> events;
 
-    // The frame shown at `time` seconds into a pass (empty without frames).
-    Sprite FrameAt(float time) const;
+    // The frame shown at `time` seconds into a pass (an empty sprite without frames).
+    const Sprite& FrameAt(float time) const;
     // The sum of the poses at `time` seconds into a pass.
     SpritePose PoseAt(float time) const;
 };

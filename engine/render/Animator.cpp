@@ -21,7 +21,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     controller_ = std::move(controller);
     overrides_.reset();
     overridesVersion_ = -1;
-    Build();
+    machine_ = controller_ ? &controller_->Resolved() : nullptr;
+    values_ = machine_ ? machine_->defaultValues : 0;
     rendererLookedUp_ = false;
     state_ = -1;
     clip_.reset();
@@ -43,39 +44,6 @@ void Animator::SetOverrideController(std::shared_ptr<AnimatorOverrideController>
     overrides_ = std::move(overrides);
     overridesVersion_ = -1;
     RefreshClip();
-}
-
-void Animator::Build() {
-    parameters_.clear();
-    transitions_.clear();
-    if (!controller_) return;
-    for (const AnimatorParameter& p : controller_->parameters) parameters_.push_back({p.name, p.type, p.defaultValue});
-    // Any-state transitions first, then the rest, each group in description order.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const AnimatorTransition& t : controller_->transitions) {
-            const bool any = t.from.empty() || t.from == AnimatorTransition::kAnyState;
-            if (any != (pass == 0)) continue;
-            Transition r;
-            r.from = any ? -1 : controller_->StateIndex(t.from);
-            r.to = controller_->StateIndex(t.to);
-            if ((!any && r.from < 0) || r.to < 0) {
-                Log::Warning("Animator: a transition names a missing state (" + t.from + " -> " + t.to + ")");
-                continue;
-            }
-            for (const AnimatorCondition& c : t.conditions) {
-                int p = controller_->ParameterIndex(c.parameter);
-                if (p < 0) {
-                    Log::Warning("Animator: a transition names a missing parameter '" + c.parameter + "'");
-                    r.from = -2;  // never taken
-                }
-                r.conditions.push_back({p, c.value});
-            }
-            if (r.from == -2) continue;
-            r.exitTime = t.exitTime ? *t.exitTime : (t.conditions.empty() ? 1.0f : -1.0f);
-            r.canTransitionToSelf = t.canTransitionToSelf;
-            transitions_.push_back(std::move(r));
-        }
-    }
 }
 
 void Animator::Enter(int state, float normalizedTime) {
@@ -105,32 +73,33 @@ void Animator::RefreshClip() {
 }
 
 int Animator::FindParameter(std::string_view name) const {
-    for (size_t i = 0; i < parameters_.size(); ++i)
-        if (parameters_[i].name == name) return static_cast<int>(i);
-    return -1;
+    const int i = controller_ ? controller_->ParameterIndex(name) : -1;
+    return i < AnimatorController::kMostParameters ? i : -1;
+}
+
+void Animator::SetValue(int parameter, bool on) {
+    const std::uint64_t bit = std::uint64_t{1} << parameter;
+    values_ = on ? values_ | bit : values_ & ~bit;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    int i = FindParameter(name);
-    if (i >= 0 && parameters_[static_cast<size_t>(i)].type == AnimatorParameterType::Bool)
-        parameters_[static_cast<size_t>(i)].value = value;
+    const int i = FindParameter(name);
+    if (i >= 0 && controller_->parameters[static_cast<size_t>(i)].type == AnimatorParameterType::Bool) SetValue(i, value);
 }
 
 bool Animator::GetBool(std::string_view name) const {
-    int i = FindParameter(name);
-    return i >= 0 && parameters_[static_cast<size_t>(i)].value;
+    const int i = FindParameter(name);
+    return i >= 0 && Value(i);
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    int i = FindParameter(name);
-    if (i >= 0 && parameters_[static_cast<size_t>(i)].type == AnimatorParameterType::Trigger)
-        parameters_[static_cast<size_t>(i)].value = true;
+    const int i = FindParameter(name);
+    if (i >= 0 && controller_->parameters[static_cast<size_t>(i)].type == AnimatorParameterType::Trigger) SetValue(i, true);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    int i = FindParameter(name);
-    if (i >= 0 && parameters_[static_cast<size_t>(i)].type == AnimatorParameterType::Trigger)
-        parameters_[static_cast<size_t>(i)].value = false;
+    const int i = FindParameter(name);
+    if (i >= 0 && controller_->parameters[static_cast<size_t>(i)].type == AnimatorParameterType::Trigger) SetValue(i, false);
 }
 
 bool Animator::HasParameter(std::string_view name) const { return FindParameter(name) >= 0; }
@@ -162,8 +131,7 @@ void Animator::Start() { Apply(); }
 void Animator::OnReuse() {
     // Back to the default state with default parameters, as when the controller was set.
     if (!controller_) return;
-    for (size_t i = 0; i < parameters_.size() && i < controller_->parameters.size(); ++i)
-        parameters_[i].value = controller_->parameters[i].defaultValue;
+    values_ = machine_ ? machine_->defaultValues : 0;
     state_ = -1;
     clip_.reset();
     if (!controller_->states.empty()) {
@@ -192,11 +160,13 @@ void Animator::Run(float dt) {
         clipTime_ += dt;
         return;
     }
-    // Events may replace the clip (Play, overrides): keep this one alive while walking it.
-    const ClipPtr clip = clip_;
+    // Events may replace the clip (Play, overrides): keep this one alive while walking it. A
+    // clip without events cannot, and most clips have none: no reference count per frame.
+    const ClipPtr keep = clip_->events.empty() ? nullptr : clip_;
+    const AnimationClip& clip = *clip_;
     const unsigned serial = serial_;
-    const float len = std::max(clip->length, kShortestClip);
-    if (!clip->loop) {
+    const float len = std::max(clip.length, kShortestClip);
+    if (!clip.loop) {
         if (ended_) return;
         if (clipTime_ > len) clipTime_ = len;  // a shorter clip swapped in
         const float from = clipTime_, to = clipTime_ + dt;
@@ -229,14 +199,14 @@ void Animator::Run(float dt) {
 
 // Fires the events with from <= time < to (or <= to at a clip's end). Returns false when an
 // event moved the animator to another state, so the rest of the old pass is dropped.
-bool Animator::FireEvents(const ClipPtr& clip, float from, float to, bool includeEnd) {
-    if (clip->events.empty()) return true;
+bool Animator::FireEvents(const AnimationClip& clip, float from, float to, bool includeEnd) {
+    if (clip.events.empty()) return true;
     const unsigned serial = serial_;
     // Events are few per clip; walking them in time order needs no sorted copy.
     float last = -1;
     for (;;) {
         const AnimationEvent* next = nullptr;
-        for (const AnimationEvent& e : clip->events) {
+        for (const AnimationEvent& e : clip.events) {
             const bool inside = e.time >= from && (e.time < to || (includeEnd && e.time <= to));
             if (!inside || e.time <= last) continue;
             if (!next || e.time < next->time) next = &e;
@@ -244,7 +214,7 @@ bool Animator::FireEvents(const ClipPtr& clip, float from, float to, bool includ
         if (!next) return true;
         last = next->time;
         // Several events at one time all fire, in description order.
-        for (const AnimationEvent& e : clip->events) {
+        for (const AnimationEvent& e : clip.events) {
             if (e.time != last) continue;
             Object().SendMessage(e.function);
             if (serial != serial_ || !controller_) return false;
@@ -252,28 +222,38 @@ bool Animator::FireEvents(const ClipPtr& clip, float from, float to, bool includ
     }
 }
 
+bool Animator::Passes(const ResolvedTransitions::Transition& t) const {
+    if (t.exitTime >= 0 && NormalizedTime() + 1e-5f < t.exitTime && !(ended_ && t.exitTime >= 1)) return false;
+    const ResolvedTransitions::Condition* c = machine_->conditions.data() + t.firstCondition;
+    for (int i = 0; i < t.conditionCount; ++i, ++c)
+        if (c->trigger ? !Value(c->parameter) : Value(c->parameter) != c->value) return false;
+    return true;
+}
+
 bool Animator::TakeTransition() {
-    for (const Transition& t : transitions_) {
-        if (t.from >= 0 && t.from != state_) continue;
-        if (t.from < 0 && t.to == state_ && !t.canTransitionToSelf) continue;
-        if (t.exitTime >= 0 && NormalizedTime() + 1e-5f < t.exitTime && !(ended_ && t.exitTime >= 1)) continue;
-        bool ok = true;
-        for (const Condition& c : t.conditions) {
-            const ParameterValue& p = parameters_[static_cast<size_t>(c.parameter)];
-            if (p.type == AnimatorParameterType::Trigger ? !p.value : p.value != c.value) {
-                ok = false;
+    if (!machine_ || state_ < 0) return false;
+    const ResolvedTransitions::Transition* taken = nullptr;
+    for (const auto& t : machine_->any) {
+        if (t.to == state_ && !t.canTransitionToSelf) continue;
+        if (Passes(t)) {
+            taken = &t;
+            break;
+        }
+    }
+    if (!taken) {
+        const int end = machine_->ownFirst[static_cast<size_t>(state_) + 1];
+        for (int i = machine_->ownFirst[static_cast<size_t>(state_)]; i < end; ++i)
+            if (Passes(machine_->own[static_cast<size_t>(i)])) {
+                taken = &machine_->own[static_cast<size_t>(i)];
                 break;
             }
-        }
-        if (!ok) continue;
-        for (const Condition& c : t.conditions) {
-            ParameterValue& p = parameters_[static_cast<size_t>(c.parameter)];
-            if (p.type == AnimatorParameterType::Trigger) p.value = false;
-        }
-        Enter(t.to, 0);
-        return true;
     }
-    return false;
+    if (!taken) return false;
+    const ResolvedTransitions::Condition* c = machine_->conditions.data() + taken->firstCondition;
+    for (int i = 0; i < taken->conditionCount; ++i, ++c)
+        if (c->trigger) SetValue(c->parameter, false);
+    Enter(taken->to, 0);
+    return true;
 }
 
 void Animator::Apply() {
@@ -283,7 +263,9 @@ void Animator::Apply() {
     }
     SpriteRenderer* r = renderer_.Get();
     if (!r || !clip_) return;
-    if (!clip_->frames.empty()) r->SetSprite(clip_->FrameAt(clipTime_));
+    // A frame shows for several frames: hand the renderer a new picture only when it changes.
+    if (!clip_->frames.empty())
+        if (const Sprite& frame = clip_->FrameAt(clipTime_); !(r->GetSprite() == frame)) r->SetSprite(frame);
     r->SetPose(clip_->PoseAt(clipTime_));
 }
 

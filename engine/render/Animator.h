@@ -7,6 +7,7 @@
 // pass of the clip, also when one long frame skips over them or a loop wraps), then take at
 // most one transition: "Any" transitions first, then the current state's, in description
 // order. A transition's triggers are used up when it is taken. A disabled animator freezes.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,37 +64,24 @@ public:
     void Update() override;
 
 private:
-    struct ParameterValue {
-        std::string name;
-        AnimatorParameterType type;
-        bool value;
-    };
-    struct Condition {
-        int parameter;
-        bool value;
-    };
-    struct Transition {
-        int from;  // -1: any state
-        int to;
-        std::vector<Condition> conditions;
-        float exitTime;  // < 0: none
-        bool canTransitionToSelf;
-    };
-
-    void Build();
     void Enter(int state, float normalizedTime);
     void RefreshClip();
     void Run(float seconds);
-    bool FireEvents(const ClipPtr& clip, float from, float to, bool includeEnd);
+    bool FireEvents(const AnimationClip& clip, float from, float to, bool includeEnd);
     bool TakeTransition();
+    bool Passes(const ResolvedTransitions::Transition& t) const;
     void Apply();
     int FindParameter(std::string_view name) const;
+    bool Value(int parameter) const { return (values_ >> parameter) & 1; }
+    void SetValue(int parameter, bool on);
 
     std::shared_ptr<const AnimatorController> controller_;
     std::shared_ptr<AnimatorOverrideController> overrides_;
     int overridesVersion_ = -1;
-    std::vector<ParameterValue> parameters_;
-    std::vector<Transition> transitions_;
+    // Per frame an animator reads its controller's shared transitions and its own parameter
+    // bits: nothing of the machine is copied per animator.
+    const ResolvedTransitions* machine_ = nullptr;
+    std::uint64_t values_ = 0;  // parameter i in bit i
     int state_ = -1;
     ClipPtr clip_;
     float clipTime_ = 0;   // seconds into the current pass

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/core/Log.h"
+
 #include "engine/render/SpriteCache.h"
 
 namespace engine::render {
@@ -22,6 +24,53 @@ ClipPtr AnimatorController::FindClip(std::string_view clipName) const {
     for (const AnimatorState& s : states)
         if (s.clip && s.clip->name == clipName) return s.clip;
     return nullptr;
+}
+
+const ResolvedTransitions& AnimatorController::Resolved() const {
+    if (resolved_) return *resolved_;
+    auto r = std::make_unique<ResolvedTransitions>();
+    if (parameters.size() > static_cast<size_t>(kMostParameters))
+        Log::Warning("Animator machine " + name + ": parameters past the first 64 are ignored");
+    for (size_t i = 0; i < parameters.size() && i < static_cast<size_t>(kMostParameters); ++i)
+        if (parameters[i].defaultValue) r->defaultValues |= std::uint64_t{1} << i;
+    std::vector<std::vector<ResolvedTransitions::Transition>> byState(states.size());
+    for (const AnimatorTransition& t : transitions) {
+        const bool any = t.from.empty() || t.from == AnimatorTransition::kAnyState;
+        ResolvedTransitions::Transition x{};
+        x.from = any ? -1 : StateIndex(t.from);
+        x.to = StateIndex(t.to);
+        if ((!any && x.from < 0) || x.to < 0) {
+            Log::Warning("Animator: a transition names a missing state (" + t.from + " -> " + t.to + ")");
+            continue;
+        }
+        x.firstCondition = static_cast<int>(r->conditions.size());
+        bool ok = true;
+        for (const AnimatorCondition& c : t.conditions) {
+            const int p = ParameterIndex(c.parameter);
+            if (p < 0 || p >= kMostParameters) {
+                Log::Warning("Animator: a transition names a missing parameter '" + c.parameter + "'");
+                ok = false;
+                break;
+            }
+            r->conditions.push_back(
+                {p, c.value, parameters[static_cast<size_t>(p)].type == AnimatorParameterType::Trigger});
+        }
+        if (!ok) {
+            r->conditions.resize(static_cast<size_t>(x.firstCondition));
+            continue;
+        }
+        x.conditionCount = static_cast<int>(r->conditions.size()) - x.firstCondition;
+        x.exitTime = t.exitTime ? *t.exitTime : (t.conditions.empty() ? 1.0f : -1.0f);
+        x.canTransitionToSelf = t.canTransitionToSelf;
+        (any ? r->any : byState[static_cast<size_t>(x.from)]).push_back(x);
+    }
+    for (const auto& list : byState) {
+        r->ownFirst.push_back(static_cast<int>(r->own.size()));
+        r->own.insert(r->own.end(), list.begin(), list.end());
+    }
+    r->ownFirst.push_back(static_cast<int>(r->own.size()));
+    resolved_ = std::move(r);
+    return *resolved_;
 }
 
 namespace {

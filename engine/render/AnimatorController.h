@@ -14,6 +14,11 @@
 //                      {"from": "Attack", "to": "Idle", "exitTime": 1},
 //                      {"from": "Any", "to": "Hit", "conditions": [ {"parameter": "Hit"} ]} ] }
 // Frame names are looked up in the SpriteCache.
+//
+// The first animator that plays a machine resolves its transitions to indices once, for every
+// animator of it (a crowd of a thousand insects shares one table); change a machine only before
+// it is played.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,8 +60,40 @@ struct AnimatorState {
     float speed = 1;
 };
 
+// A machine's transitions by index: "Any" transitions first, then each state's own, each
+// group in description order. Transitions naming a missing state or parameter are dropped
+// (with a warning, once).
+struct ResolvedTransitions {
+    struct Condition {
+        int parameter;
+        bool value;
+        bool trigger;
+    };
+    struct Transition {
+        int from;  // -1: any state
+        int to;
+        int firstCondition, conditionCount;  // into conditions
+        float exitTime;                      // < 0: none
+        bool canTransitionToSelf;
+    };
+    std::vector<Transition> any;
+    std::vector<Transition> own;      // grouped by state
+    std::vector<int> ownFirst;        // per state, its first index in own; one more at the end
+    std::vector<Condition> conditions;
+    std::uint64_t defaultValues = 0;  // parameter i's default in bit i
+};
+
 class AnimatorController {
 public:
+    AnimatorController() = default;
+    AnimatorController(const AnimatorController& other)
+        : name(other.name), parameters(other.parameters), states(other.states), transitions(other.transitions),
+          defaultState(other.defaultState) {}  // a copy may be changed: it resolves on its own
+    AnimatorController& operator=(const AnimatorController&) = delete;
+
+    // Parameters past this many are ignored by animators (with a warning).
+    static constexpr int kMostParameters = 64;
+
     std::string name;
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorState> states;
@@ -67,11 +104,16 @@ public:
     int ParameterIndex(std::string_view parameterName) const;
     // The clip of this name used by any state (for overrides), or null.
     ClipPtr FindClip(std::string_view clipName) const;
+    // The transitions by index, resolved on the first call.
+    const ResolvedTransitions& Resolved() const;
 
     // Null with a message in `error` when the description is inconsistent.
     static std::shared_ptr<AnimatorController> FromJson(const Json& description, std::string& error);
     // A machine of one looping state whose clip only moves the picture (a pulse, a bob).
     static std::shared_ptr<AnimatorController> PoseLoop(std::string name, ProceduralPose pose, float seconds);
+
+private:
+    mutable std::unique_ptr<const ResolvedTransitions> resolved_;
 };
 
 }  // namespace engine::render

@@ -22,6 +22,9 @@ constexpr engine::Vec3 kShotPointOffset{0.05f, 0.02f, 0};  // from the hero's ce
 void MakeProjectileBody(engine::SceneObject& o, float radius) {
     auto* body = o.AddComponent<engine::Body2D>(engine::BodyType2D::Kinematic);
     body->SetFreezeRotation(true);
+    // A trigger that sweeps its path: a fast shot on a long frame still meets the first insect
+    // it crosses.
+    body->SetContinuousCollision(true);
     o.AddComponent<engine::CircleCollider2D>(radius)->SetIsTrigger(true);
 }
 

@@ -1,6 +1,7 @@
 #include "game/content/CoinLook.h"
 
 #include <array>
+#include <string>
 
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/SpriteCache.h"
@@ -22,6 +23,60 @@ engine::render::Sprite CoinSprite() {
             c.FillEllipse({34, 30}, {8, 5}, Color{1, 1, 1, 0.6f}, -35);
             c.Outline(Color{0.45f, 0.25f, 0.02f, 1}, 3);
         }});
+}
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+using engine::render::Paint;
+using engine::render::PixelCanvas;
+
+void Coin(PixelCanvas& c, Vec2 at, float r) {
+    c.FillCircle(at, r, Paint::Radial({at.x - r * 0.25f, at.y - r * 0.3f}, r * 1.4f, Color{1, 0.93f, 0.5f, 1}, Color{0.86f, 0.56f, 0.08f, 1}));
+    c.StrokeCircle(at, r * 0.72f, r * 0.1f, Color{0.75f, 0.45f, 0.05f, 0.9f});
+}
+
+void DrawPouch(PixelCanvas& c) {
+    const std::array<Vec2, 6> bag = {Vec2{60, 70}, {196, 70}, {226, 190}, {200, 236}, {56, 236}, {30, 190}};
+    c.FillPolygon(bag, Paint::Linear({0, 70}, {0, 236}, Color{0.72f, 0.45f, 0.26f, 1}, Color{0.45f, 0.26f, 0.12f, 1}));
+    c.FillRoundedRect({78, 56}, {178, 82}, 10, Color{0.6f, 0.2f, 0.2f, 1});
+    Coin(c, {128, 40}, 30);
+    Coin(c, {96, 60}, 22);
+    Coin(c, {160, 58}, 24);
+    c.Outline(Color{0.3f, 0.15f, 0.05f, 1}, 5);
+}
+
+void DrawHeap(PixelCanvas& c, int rows) {
+    for (int row = 0; row < rows; ++row) {
+        const int n = rows - row + 2;
+        const float y = 220 - row * 34.0f;
+        for (int i = 0; i < n; ++i) Coin(c, {128 + (i - (n - 1) / 2.0f) * 46, y}, 30);
+    }
+    c.Outline(Color{0.45f, 0.25f, 0.02f, 1}, 5);
+}
+
+void DrawChestOfCoins(PixelCanvas& c) {
+    Coin(c, {88, 96}, 28);
+    Coin(c, {128, 80}, 30);
+    Coin(c, {170, 96}, 28);
+    c.FillRoundedRect({34, 110}, {222, 222}, 14, Paint::Linear({0, 110}, {0, 222}, Color{0.62f, 0.36f, 0.16f, 1}, Color{0.42f, 0.22f, 0.09f, 1}));
+    for (float x : {62.0f, 194.0f}) c.FillRoundedRect({x - 9, 110}, {x + 9, 222}, 4, Color{1, 0.8f, 0.25f, 1});
+    c.FillRoundedRect({108, 134}, {148, 176}, 8, Color{1, 0.8f, 0.25f, 1});
+    c.Outline(Color{0.22f, 0.1f, 0.03f, 1}, 5);
+}
+
+}  // namespace
+
+std::shared_ptr<engine::ui::UiSprite> OfferPictureUi(std::string_view kind) {
+    void (*draw)(PixelCanvas&) = nullptr;
+    if (kind == "pouch") draw = DrawPouch;
+    else if (kind == "chest") draw = DrawChestOfCoins;
+    else if (kind == "hoard") draw = [](PixelCanvas& c) { DrawHeap(c, 4); };
+    if (!draw) return CoinUi();
+    const auto sprite = engine::render::SpriteCache::Get(
+        engine::render::SpriteRecipe{"offer." + std::string(kind), 256, 256, {0.5f, 0.5f}, 100, draw});
+    return engine::ui::UiSprite::FromRenderSprite(sprite);
 }
 
 const std::shared_ptr<engine::ui::UiSprite>& CoinUi() {

@@ -1,6 +1,7 @@
 #pragma once
 // The coin, as the shop, the chest's prize window and the coin counters show it.
 #include <memory>
+#include <string_view>
 
 #include "engine/render/Sprite.h"
 
@@ -13,5 +14,8 @@ namespace game::content {
 engine::render::Sprite CoinSprite();
 // The same picture for the UI, made once.
 const std::shared_ptr<engine::ui::UiSprite>& CoinUi();
+// A treasure offer's picture: "pouch" (a small bag of coins), "chest" (a chest spilling coins),
+// "hoard" (a heap of coins); anything else shows a single coin.
+std::shared_ptr<engine::ui::UiSprite> OfferPictureUi(std::string_view kind);
 
 }  // namespace game::content

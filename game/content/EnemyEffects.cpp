@@ -25,27 +25,6 @@ SpriteRenderer* AddSprite(engine::SceneObject* o, const SpriteRecipe& recipe, in
     return sr;
 }
 
-ParticleSystem* AddBurst(engine::SceneObject* o, Color colour, int count, float speed, float size, float life) {
-    auto* ps = o->AddComponent<ParticleSystem>();
-    ps->looping = false;
-    ps->duration = 0.08f;
-    ps->emissionRate = static_cast<float>(count) / ps->duration;
-    ps->startColor = colour;
-    ps->startSpeed = speed;
-    ps->speedVariation = 0.5f;
-    ps->startSize = size;
-    ps->sizeVariation = 0.4f;
-    ps->startLifetime = life;
-    ps->lifetimeVariation = 0.3f;
-    ps->endAlphaFactor = 0;
-    ps->endSizeFactor = 0.3f;
-    ps->drag = 3;
-    ps->simulationSpace = ParticleSystem::Space::World;
-    ps->SetMaxParticles(count + 4);
-    ps->SetSortingOrder(kOverlayEffectOrder);
-    return ps;
-}
-
 ParticleSystem* AddStream(engine::SceneObject* o, Color colour, float rate, float speed, float size, float life) {
     auto* ps = o->AddComponent<ParticleSystem>();
     ps->emissionRate = rate;
@@ -67,6 +46,27 @@ ParticleSystem* AddStream(engine::SceneObject* o, Color colour, float rate, floa
 }
 }  // namespace
 
+ParticleSystem* AddParticleBurst(engine::SceneObject* o, Color colour, int count, float speed, float size, float life) {
+    auto* ps = o->AddComponent<ParticleSystem>();
+    ps->looping = false;
+    ps->duration = 0.08f;
+    ps->emissionRate = static_cast<float>(count) / ps->duration;
+    ps->startColor = colour;
+    ps->startSpeed = speed;
+    ps->speedVariation = 0.5f;
+    ps->startSize = size;
+    ps->sizeVariation = 0.4f;
+    ps->startLifetime = life;
+    ps->lifetimeVariation = 0.3f;
+    ps->endAlphaFactor = 0;
+    ps->endSizeFactor = 0.3f;
+    ps->drag = 3;
+    ps->simulationSpace = ParticleSystem::Space::World;
+    ps->SetMaxParticles(count + 4);
+    ps->SetSortingOrder(kOverlayEffectOrder);
+    return ps;
+}
+
 engine::SceneObject* BuildSpawnMarker(engine::Engine& e) {
     auto* o = e.CreateObject("SpawnMarker");
     AddSprite(o, {"fx.spawnMarker", 80, 48, {0.5f, 0.5f}, 100, [](PixelCanvas& c) {
@@ -81,7 +81,7 @@ engine::SceneObject* BuildSpawnMarker(engine::Engine& e) {
 
 engine::SceneObject* BuildDeathPop(engine::Engine& e) {
     auto* o = e.CreateObject("DeathPop");
-    AddBurst(o, {1, 0.92f, 0.6f, 1}, 14, 3.5f, 0.14f, 0.35f);
+    AddParticleBurst(o, {1, 0.92f, 0.6f, 1}, 14, 3.5f, 0.14f, 0.35f);
     AddSprite(o, {"fx.deathPuff", 64, 64, {0.5f, 0.5f}, 100, [](PixelCanvas& c) {
                   c.FillCircle({32, 32}, 26, Paint::Radial({32, 32}, 26, {1, 1, 0.9f, 0.9f}, {1, 0.8f, 0.4f, 0}));
               }},
@@ -91,7 +91,7 @@ engine::SceneObject* BuildDeathPop(engine::Engine& e) {
 
 engine::SceneObject* BuildStenchBang(engine::Engine& e) {
     auto* o = e.CreateObject("StenchBang");
-    AddBurst(o, {0.55f, 0.8f, 0.2f, 0.9f}, 24, 2.5f, 0.35f, 0.5f);
+    AddParticleBurst(o, {0.55f, 0.8f, 0.2f, 0.9f}, 24, 2.5f, 0.35f, 0.5f);
     AddSprite(o, {"fx.stenchRing", 200, 200, {0.5f, 0.5f}, 100, [](PixelCanvas& c) {
                   c.StrokeCircle({100, 100}, 92, 8, Color{0.6f, 0.85f, 0.25f, 0.6f});
                   c.FillCircle({100, 100}, 88, Color{0.5f, 0.75f, 0.2f, 0.2f});

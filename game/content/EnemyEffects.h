@@ -3,9 +3,14 @@
 // bang, the status-effect visuals (burn, full freeze, mint freeze, honey slow, panic) and the
 // floating damage number. Each builder makes one scene object; the enemy templates register
 // them by name.
+#include "engine/core/Math.h"
+
 namespace engine {
 class Engine;
 class SceneObject;
+namespace render {
+class ParticleSystem;
+}
 }  // namespace engine
 
 namespace game::content {
@@ -14,6 +19,12 @@ namespace game::content {
 inline constexpr int kGroundEffectOrder = -5;  // under the creatures
 inline constexpr int kCreatureOrder = 10;
 inline constexpr int kOverlayEffectOrder = 20;  // over them
+
+// A one-off burst of `count` particles flying out at `speed` (world units per second), each
+// `size` world units and living `life` seconds, over the creatures. Shared by every hit and
+// death burst of the game's effects.
+engine::render::ParticleSystem* AddParticleBurst(engine::SceneObject* o, engine::Color colour, int count, float speed,
+                                                 float size, float life);
 
 engine::SceneObject* BuildSpawnMarker(engine::Engine& e);
 engine::SceneObject* BuildDeathPop(engine::Engine& e);

@@ -1,11 +1,27 @@
 #include "game/enemies/DamagePopup.h"
 
+#include <string>
+
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectTemplate.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
 #include "game/content/DamageNumbers.h"
 
 namespace game {
+
+void DamagePopup::Show(int amount, const engine::ObjectTemplate& popupPrefab, engine::ui::Text* popUpText,
+                       engine::Transform& creature) {
+    if (popUpText) {
+        std::string label(1, '-');
+        label += std::to_string(amount);
+        popUpText->SetText(label);
+    }
+    if (!popupPrefab) return;
+    if (engine::SceneObject* popup = engine::Instantiate(popupPrefab, creature.Position(), 0, &creature))
+        if (auto* p = popup->GetComponent<DamagePopup>()) p->SetAmount(amount);
+}
 
 void DamagePopup::Awake() {
     renderer_ = GetComponent<engine::render::SpriteRenderer>();

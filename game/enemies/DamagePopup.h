@@ -4,9 +4,16 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
-namespace engine::render {
+namespace engine {
+class ObjectTemplate;
+class Transform;
+namespace render {
 class SpriteRenderer;
 }
+namespace ui {
+class Text;
+}
+}  // namespace engine
 
 namespace game {
 
@@ -14,6 +21,11 @@ class DamagePopup : public engine::Component {
 public:
     float lifetime = 0.6f;   // seconds of game time
     float riseSpeed = 1.2f;  // world units per second
+
+    // A struck creature's damage number: "-N" on its text (when it has one) and a popup from
+    // the template (when set) as a child of the creature.
+    static void Show(int amount, const engine::ObjectTemplate& popupPrefab, engine::ui::Text* popUpText,
+                     engine::Transform& creature);
 
     void SetAmount(int amount);
     int Amount() const { return amount_; }

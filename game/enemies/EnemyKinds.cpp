@@ -40,6 +40,11 @@ struct KindReader {
             return Reject(key, "must be a finite number of seconds, 0 or more");
         out = it->get<float>();
     }
+    void Look(std::string& out) {
+        const auto it = j.find("look");
+        if (it == j.end() || !it->is_string()) return Reject("look", "must name a look");
+        out = it->get<std::string>();
+    }
     void WholePositive(const char* key, int& out) {
         const auto it = j.find(key);
         if (it == j.end()) return Reject(key, "is missing");
@@ -49,24 +54,38 @@ struct KindReader {
     }
 };
 
-std::optional<EnemyKind> ReadKind(const Json& j, std::size_t index, std::vector<std::string>& rejected) {
+// A row's name; a row that is no object or has no name is recorded, under `sort`, as such.
+std::optional<std::string> RowName(const Json& j, std::size_t index, const char* sort, std::vector<std::string>& rejected) {
+    const std::string row = std::string(sort) + " #" + std::to_string(index);
     if (!j.is_object()) {
-        rejected.push_back("enemy kind #" + std::to_string(index) + " is not an object");
+        rejected.push_back(row + " is not an object");
         return std::nullopt;
     }
-    EnemyKind k;
     const auto name = j.find("name");
     if (name == j.end() || !name->is_string() || name->get<std::string>().empty()) {
-        rejected.push_back("enemy kind #" + std::to_string(index) + " has no name");
+        rejected.push_back(row + " has no name");
         return std::nullopt;
     }
-    k.name = name->get<std::string>();
+    return name->get<std::string>();
+}
+
+// The steps every row shares (its name, its look, then the sort's own values); null when any
+// value was bad.
+template <typename Row, typename Fill>
+std::optional<Row> ReadRow(const Json& j, std::size_t index, const char* sort, std::vector<std::string>& rejected, Fill fill) {
+    Row k;
+    const std::optional<std::string> name = RowName(j, index, sort, rejected);
+    if (!name) return std::nullopt;
+    k.name = *name;
     KindReader r{j, k.name, rejected};
-    const auto look = j.find("look");
-    if (look == j.end() || !look->is_string())
-        r.Reject("look", "must name a look");
-    else
-        k.look = look->get<std::string>();
+    r.Look(k.look);
+    fill(r, k);
+    if (!r.ok) return std::nullopt;
+    return k;
+}
+
+void FillGroundKind(KindReader& r, EnemyKind& k) {
+    const Json& j = r.j;
     const auto parts = j.find("parts");
     if (parts == j.end() || !parts->is_array()) {
         r.Reject("parts", "must list the parts");
@@ -91,8 +110,29 @@ std::optional<EnemyKind> ReadKind(const Json& j, std::size_t index, std::vector<
     r.Seconds("freezeTimeAfterAttack", k.freezeTimeAfterAttack);
     r.Seconds("freezeTimeAtStart", k.freezeTimeAtStart);
     r.Seconds("freezeTimeAfterTakeDamage", k.freezeTimeAfterTakeDamage);
-    if (!r.ok) return std::nullopt;
-    return k;
+}
+
+void FillFlyerKind(KindReader& r, FlyerKind& k) {
+    r.WholePositive("health", k.health);
+    r.Positive("moveSpeed", k.moveSpeed);
+    r.Positive("attackRange", k.attackRange);
+    r.Positive("attackCooldown", k.attackCooldown);
+    r.Positive("radius", k.radius);
+    r.Positive("shotSpeed", k.shotSpeed);
+    r.WholePositive("shotDamage", k.shotDamage);
+    r.Positive("shotRadius", k.shotRadius);
+}
+
+// Appends the row unless a kind of either sort already has its name.
+template <typename Row>
+void AddUnique(EnemyKindTable& table, std::vector<Row>& rows, Row row) {
+    bool duplicate = false;
+    for (const EnemyKind& other : table.kinds) duplicate = duplicate || other.name == row.name;
+    for (const FlyerKind& other : table.flyers) duplicate = duplicate || other.name == row.name;
+    if (duplicate)
+        table.rejected.push_back("enemy kind '" + row.name + "' appears twice; the first is kept");
+    else
+        rows.push_back(std::move(row));
 }
 
 }  // namespace
@@ -110,16 +150,17 @@ EnemyKindTable ParseEnemyKinds(std::string_view text) {
         return table;
     }
     std::size_t index = 0;
-    for (const Json& j : *kinds) {
-        if (auto k = ReadKind(j, index++, table.rejected)) {
-            bool duplicate = false;
-            for (const EnemyKind& other : table.kinds) duplicate = duplicate || other.name == k->name;
-            if (duplicate)
-                table.rejected.push_back("enemy kind '" + k->name + "' appears twice; the first is kept");
-            else
-                table.kinds.push_back(std::move(*k));
-        }
+    for (const Json& j : *kinds)
+        if (auto k = ReadRow<EnemyKind>(j, index++, "enemy kind", table.rejected, FillGroundKind)) AddUnique(table, table.kinds, std::move(*k));
+    const auto flyers = json->find("flyers");
+    if (flyers == json->end()) return table;
+    if (!flyers->is_array()) {
+        table.rejected.push_back("the enemy kinds' 'flyers' is not an array");
+        return table;
     }
+    index = 0;
+    for (const Json& j : *flyers)
+        if (auto k = ReadRow<FlyerKind>(j, index++, "flying kind", table.rejected, FillFlyerKind)) AddUnique(table, table.flyers, std::move(*k));
     return table;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The ground enemy kinds' table, read from assets/enemies/EnemyKinds.json: per kind its name
-// (the template's), its look, the parts its template composes and its numbers. A kind with a
-// bad value is left out and the reason logged; the others still load.
+// The enemy kinds' table, read from assets/enemies/EnemyKinds.json: per ground kind its name
+// (the template's), its look, the parts its template composes and its numbers; per flying
+// kind (the optional "flyers" array) its name, look and numbers, its shot's among them. A kind
+// with a bad value is left out and the reason logged; the others still load.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,8 +24,22 @@ struct EnemyKind {
     std::optional<float> attackCooldown, freezeTimeAfterAttack, freezeTimeAtStart, freezeTimeAfterTakeDamage;  // seconds
 };
 
+struct FlyerKind {
+    std::string name;  // the template's name; its shot's is name + "Shot"
+    std::string look;  // "Wasp" or "Gnat"
+    int health = 50;
+    float moveSpeed = 3;       // world units per second
+    float attackRange = 5;     // world units
+    float attackCooldown = 2;  // seconds
+    float radius = 0.3f;       // world units, the body's circle
+    float shotSpeed = 10;      // world units per second
+    int shotDamage = 10;
+    float shotRadius = 0.1f;   // world units
+};
+
 struct EnemyKindTable {
     std::vector<EnemyKind> kinds;
+    std::vector<FlyerKind> flyers;
     std::vector<std::string> rejected;  // one line per value left out, naming the kind and key
 };
 

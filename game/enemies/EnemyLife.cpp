@@ -19,17 +19,7 @@ using engine::Vec3;
 void EnemyLife::Bind(EnemyController& enemy) { enemy_ = &enemy; }
 
 void EnemyLife::ShowDamagePopup(int damageAmount) {
-    if (auto* text = enemy_->popUpText.Get()) {
-        std::string label(1, '-');
-        label += std::to_string(damageAmount);
-        text->SetText(label);
-    }
-    if (enemy_->damagePopupPrefab) {
-        engine::SceneObject* popup =
-            engine::Instantiate(enemy_->damagePopupPrefab, GetTransform().Position(), 0, &GetTransform());
-        if (popup)
-            if (auto* p = popup->GetComponent<DamagePopup>()) p->SetAmount(damageAmount);
-    }
+    DamagePopup::Show(damageAmount, enemy_->damagePopupPrefab, enemy_->popUpText.Get(), GetTransform());
 }
 
 void EnemyLife::TakeDamage(int damageAmount) {

@@ -23,8 +23,8 @@ void EnemySpawner::DecreaseEnemyCount() {
 }
 
 engine::Vec3 EnemySpawner::NextSpawnPosition() {
-    const float x = engine::Random::Range(-kHalfWidth, kHalfWidth);
-    const float y = engine::Random::Range(-kHalfHeight, kHalfHeight);
+    const float x = engine::Random::Range(-spawnHalfSize.x, spawnHalfSize.x);
+    const float y = engine::Random::Range(-spawnHalfSize.y, spawnHalfSize.y);
     return {x, y, 0};
 }
 

@@ -17,6 +17,7 @@
 #include "game/enemies/EnemyChase.h"
 #include "game/enemies/EnemyKinds.h"
 #include "game/enemies/EnemyLife.h"
+#include "game/enemies/FlyEnemyTemplates.h"
 #include "game/enemies/StatusEffects.h"
 
 namespace game {
@@ -102,7 +103,8 @@ void RegisterEnemyTemplates() {
                              ObjectTemplate::Named("BurnEffect"),       ObjectTemplate::Named("FullFreezeEffect"),
                              ObjectTemplate::Named("MintFreezeEffect"), ObjectTemplate::Named("HoneySlowEffect"),
                              ObjectTemplate::Named("PanicEffect"),      ObjectTemplate::Named("DamagePopup")};
-    for (EnemyKind& kind : LoadEnemyKinds().kinds) {
+    EnemyKindTable table = LoadEnemyKinds();
+    for (EnemyKind& kind : table.kinds) {
         const content::InsectStyle* style = LookOf(kind.look);
         if (!style) {
             engine::Log::Error("Enemy kinds: enemy kind '" + kind.name + "': 'look' names no known look.");
@@ -113,6 +115,7 @@ void RegisterEnemyTemplates() {
             return BuildEnemy(e, kind, *style, fx);
         });
     }
+    RegisterFlyEnemyTemplates(std::move(table.flyers));  // they wear the effects registered above
 }
 
 }  // namespace game

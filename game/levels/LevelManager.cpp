@@ -16,6 +16,7 @@
 #include "game/core/GameModeContext.h"
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/FlyEnemy.h"
 #include "game/levels/PrefsKeys.h"
 #include "game/levels/SaveSystem.h"
 #include "game/player/PlayerHealth.h"
@@ -191,7 +192,10 @@ void LevelManager::DestroyAllEnemiesWithEffect() {
     // Dying enemies may start effects and report to spawners, so the list is taken first.
     std::vector<EnemyController*> enemies;
     Object().GetEngine().FindObjectsOfType(enemies);
+    std::vector<FlyEnemy*> flyers;
+    Object().GetEngine().FindObjectsOfType(flyers);
     for (EnemyController* enemy : enemies) enemy->DieWithEffect();
+    for (FlyEnemy* flyer : flyers) flyer->DieWithEffect();
 }
 
 void LevelManager::LevelComplete() {

@@ -19,6 +19,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/abilities/AbilityTemplates.h"
+#include "game/abilities/DogTemplates.h"
+#include "game/abilities/PulseTemplates.h"
 #include "game/content/HeroLook.h"
 #include "game/player/DashButton.h"
 #include "game/player/KestroJoystick.h"
@@ -158,6 +160,8 @@ SceneObject* BuildHero(engine::Engine&) {
     skins->iceSword = iceSword;
     skins->claws = claws;
     AddHeroHealth(*hero);   // health, the four shields and their sounds
+    AttachPulseLaunchers(*hero);  // the AoE ring and the mint wave, idle until their skills
+    AttachDogSummoner(*hero);     // the dogs, idle until a dog skill
     return hero;
 }
 

@@ -87,7 +87,10 @@ const PlayerHealth::ShieldRow* PlayerHealth::FirstUp(const ShieldKind (&order)[4
 
 PlayerHealth* PlayerHealth::Instance() { return Instances::Get(); }
 
-void PlayerHealth::Awake() { Instances::Claim(this, /*persistent=*/false); }
+void PlayerHealth::Awake() {
+    Instances::Claim(this, /*persistent=*/false);
+    if (Launch().invulnerableHero) unkillable = true;
+}
 
 void PlayerHealth::Start() {
     StartRoutine(HealthLogRoutine());
@@ -181,7 +184,7 @@ void PlayerHealth::OnMaxHealthChanged() {
 // ---- Damage intake
 
 bool PlayerHealth::TakeDamage(int damage) {
-    if (isInvulnerable) {
+    if (isInvulnerable || unkillable) {
         engine::Log::Info("Damage ignored — player is invulnerable!");
         return false;
     }
@@ -314,7 +317,7 @@ void PlayerHealth::ApplyShieldReactiveEffect(Damageable& enemy) {
 }
 
 bool PlayerHealth::TakeHit(const Hit& hit) {
-    if (hit.amount <= 0) return !isInvulnerable;
+    if (hit.amount <= 0) return !isInvulnerable && !unkillable;
     if (!TakeDamage(hit.amount)) return false;
     // A blow that landed: the shield still up answers the striker, if it can be hurt.
     if (engine::SceneObject* striker = hit.source.Get())

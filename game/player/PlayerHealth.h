@@ -91,7 +91,10 @@ public:
     bool isSunShieldActive = false, isSunShieldSkillActive = false;
 
     engine::Ref<CameraFollow> cameraFollow;  // shaken on health hits
-    bool isInvulnerable = false;
+    bool isInvulnerable = false;  // for a while (revive, teleport)
+    // A test option for soak runs and benchmarks (`--invulnerable`, the horde Arena): every
+    // hit is ignored for the whole run.
+    bool unkillable = false;
 
     engine::Ref<engine::audio::AudioSource> sfxSource;
     const engine::audio::AudioClip* damageClip = nullptr;

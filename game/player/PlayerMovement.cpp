@@ -74,10 +74,10 @@ void PlayerMovement::Awake() {
         b->onClick.AddListener([this] { OnDashButtonClick(); }, this);
 
     if (!rb) rb = GetComponent<engine::Body2D>();
-    if (auto* body = rb.Get()) {
-        body->SetInterpolation(engine::Interpolation2D::Interpolate);
-        body->SetContinuousCollision(true);
-    }
+    // Discrete collision is enough for the hero: at run speed, even dashing, one step moves it
+    // far less than its own size or a wall's depth, and a swept hero in the middle of a crowd
+    // would make Box2D sweep every insect against the walls too.
+    if (auto* body = rb.Get()) body->SetInterpolation(engine::Interpolation2D::Interpolate);
     if (!animator) animator = GetComponent<engine::render::Animator>();
     if (!footstepAudioSource) footstepAudioSource = GetComponent<engine::audio::AudioSource>();
     enemyLayer = engine::Layers::GetMask({"Enemy"});

@@ -10,6 +10,8 @@
 #include "game/meta/CharacterCatalog.h"
 #include "game/meta/CharacterSelectionUI.h"
 #include "game/meta/CurrencyDisplay.h"
+#include "game/meta/CurrencyOfferUI.h"
+#include "game/meta/TreasureShopUI.h"
 #include "game/meta/SkinButton.h"
 
 namespace game::scenes {
@@ -116,6 +118,49 @@ ui::ScrollView* BuildSkinRow(SceneObject& parent, const std::string& characterId
     return sv;
 }
 
+// One treasure offer: its picture, title and coins, and a button that plays a video toward it
+// and shows the progress.
+SceneObject* BuildOfferCard(engine::Engine&) {
+    const ui::UiTheme& theme = ui::UiTheme::Default();
+    SceneObject* o = engine::CreateObject("CurrencyOffer");
+    auto* rect = o->AddComponent<ui::RectTransform>();
+    rect->sizeDelta = {420, 520};
+    auto* element = o->AddComponent<ui::LayoutElement>();
+    element->preferredWidth = element->minWidth = 420;
+    element->preferredHeight = element->minHeight = 520;
+    ui::Image* back = o->AddComponent<ui::Image>();
+    back->color = theme.panel;
+    back->cornerRadius = theme.panelRadius;
+    back->outlineWidth = theme.outlineWidth;
+    back->outlineColor = theme.panelOutline;
+    ui::Image* picture = At(ui::MakeImage(*o, "OfferImage", Color::White()), {0.5f, 0.27f}, {200, 200});
+    picture->raycastTarget = false;
+    ui::Text* title = At(ui::MakeText(*o, "", theme.labelSize, "OfferTitle"), {0.5f, 0.53f}, {380, 60});
+    title->bold = true;
+    title->color = theme.accent;
+    ui::Button* watch = ui::MakeButton(*o, "");
+    watch->Object().SetName("WatchButton");
+    At(watch, {0.5f, 0.84f}, {330, 100});
+    ui::Text* play = At(ui::MakeText(watch->Object(), "\u25B6", theme.labelSize, "AdIcon"), {0.25f, 0.5f}, {70, 70});
+    play->color = Color{0.55f, 1, 0.6f, 1};
+    ui::Text* progress = At(ui::MakeText(watch->Object(), "0/1", theme.labelSize, "OfferPrice"), {0.6f, 0.5f}, {180, 70});
+    progress->bold = true;
+    ui::Text* amount = At(ui::MakeText(*o, "", theme.labelSize, "OfferAmount"), {0.56f, 0.66f}, {300, 60});
+    amount->bold = true;
+    amount->color = Color{1, 0.88f, 0.4f, 1};
+    ui::Image* coin = At(ui::MakeImage(*o, "Coin", Color::White()), {0.24f, 0.66f}, {54, 54});
+    coin->sprite = content::CoinUi();
+    coin->raycastTarget = false;
+    auto* offer = o->AddComponent<CurrencyOfferUI>();
+    offer->offerAmount = amount;
+    offer->offerImage = picture;
+    offer->offerTitle = title;
+    offer->offerPrice = progress;
+    offer->adIcon = &play->Object();
+    offer->buyButton = watch;
+    return o;
+}
+
 ui::Button* ArrowButton(SceneObject& parent, const char* glyph, const char* name, Vec2 anchor) {
     ui::Button* b = ui::MakeButton(parent, glyph);
     b->Object().SetName(name);
@@ -218,9 +263,20 @@ void BuildCharacterSelectionScene(engine::Engine& engine) {
     // The treasure panel: coin offers paid by rewarded videos.
     SceneObject& treasure = ui::MakeRect(root, "TreasurePanel")->Object();
     treasure.GetComponent<ui::RectTransform>()->StretchToParent();
-    ui::Image* chest = ui::MakePanel(treasure, "Offers");
-    At(chest, {0.5f, 0.5f}, {1100, 520});
-    Label(chest->Object(), "Treasure offers open soon.", theme.labelSize, {0.5f, 0.45f}, {1000, 200}, "Soon");
+    Label(treasure, "Watch videos, earn coins", theme.labelSize, {0.5f, 0.19f}, {1200, 80}, "TreasureTitle")->color = theme.textMuted;
+    ui::RectTransform* offers = ui::MakeRect(treasure, "Offers");
+    offers->CentreOn({0.5f, 0.52f}, {1500, 540});
+    auto* row = offers->Object().AddComponent<ui::HorizontalLayoutGroup>();
+    row->spacing = 60;
+    row->childAlignment = ui::TextAnchor::MiddleCenter;
+    row->childControlWidth = false;
+    row->childControlHeight = false;
+    // On the always-active root, so the offers are built when the screen opens, not when the
+    // tab is first shown.
+    auto* shop = root.AddComponent<TreasureShopUI>();
+    shop->offersContainer = &offers->Object();
+    shop->offerButtonPrefab = engine::ObjectTemplate("CurrencyOffer", BuildOfferCard);
+    shop->offers = CurrencyOfferData::LoadShipped();
 
     screen->characterImage = picture;
     screen->backgroundImage = backdrop;

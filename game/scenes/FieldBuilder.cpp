@@ -6,6 +6,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/ArenaLook.h"
@@ -20,6 +21,10 @@ using engine::Vec2;
 
 constexpr float kStoneSpacing = 0.9f;  // world units between border stones
 constexpr Vec2 kGroundMargin{5, 3};    // world units of ground past the field
+// The walls are solid this deep behind the field's edge: whatever one step carries into them
+// (a dashing hero, an insect shoved by the crowd) is pushed back inside, never through, with no
+// swept collision.
+constexpr float kWallDepth = 2;  // world units
 
 std::uint32_t TileHash(int x, int y) {
     std::uint32_t h = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(y) * 19349663u;
@@ -89,8 +94,17 @@ SceneObject* BuildBoundary(engine::Engine& engine, Vec2 h, const char* name) {
     SceneObject* walls = engine.CreateObject(name);
     walls->SetTag("Obstacle");
     walls->SetLayer(WallLayer());
+    // The field's outline, for the camera's limits; a trigger, as the solid part is below.
     walls->AddComponent<engine::EdgeCollider2D>(
-        std::vector<Vec2>{{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}, {-h.x, -h.y}});
+        std::vector<Vec2>{{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}, {-h.x, -h.y}})->SetIsTrigger(true);
+    const float d = kWallDepth;
+    const struct {
+        Vec2 centre, size;
+    } sides[] = {{{0, h.y + d / 2}, {2 * (h.x + d), d}},
+                 {{0, -h.y - d / 2}, {2 * (h.x + d), d}},
+                 {{h.x + d / 2, 0}, {d, 2 * h.y}},
+                 {{-h.x - d / 2, 0}, {d, 2 * h.y}}};
+    for (const auto& side : sides) walls->AddComponent<engine::BoxCollider2D>(side.size, side.centre);
     const float o = 0.3f;  // stones sit just outside the line
     int serial = 0;
     PlaceStones(*walls, {-h.x - o, h.y + o}, {h.x + o, h.y + o}, serial);

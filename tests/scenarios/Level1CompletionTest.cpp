@@ -38,14 +38,18 @@ TEST_F(Level1Scenario, AutoplayPlaysLevel1ToTheStoryMap) {
     ASSERT_EQ(s["result"], "completed") << s.dump();
     // The minute, the hint read before it and the second after the timer; then the run stops
     // by itself once "StoryMap" is loaded, two real seconds later.
-    EXPECT_GT(s["game_time"].get<double>(), 61.0);
-    EXPECT_LT(s["game_time"].get<double>(), 66.0);
     const int kills = s["kills"].get<int>();
     const int level = s["character_level"].get<int>();
     EXPECT_GT(kills, 0) << "the fireball fought";
     EXPECT_GT(level, 1) << "crystals were collected";
     EXPECT_GT(s["hero_health"].get<int>(), 0);
-    EXPECT_EQ(s["coins"], kills + 10 * level + 100);
+    // The reward, plus the level's chest when the hero's way crossed it (100 to 400 coins, and
+    // a few seconds of opening it).
+    const int reward = kills + 10 * level + 100;
+    const int chest = s["coins"].get<int>() - reward;
+    EXPECT_TRUE(chest == 0 || (chest >= 100 && chest <= 400)) << s.dump();
+    EXPECT_GT(s["game_time"].get<double>(), 61.0);
+    EXPECT_LT(s["game_time"].get<double>(), chest == 0 ? 66.0 : 72.0);
 
     const auto text = engine::files::ReadAllText(dataDir() / game::SaveSystem::kFileName);
     ASSERT_TRUE(text) << "savegame.json in the data folder";
@@ -63,7 +67,7 @@ TEST_F(Level1Scenario, AutoplayPlaysLevel1ToTheStoryMap) {
     EXPECT_EQ(Prefs::GetInt(keys::MaxUnlockedLevel), 2);
     EXPECT_EQ(Prefs::GetInt(keys::LevelEverCompleted(1)), 1);
     EXPECT_EQ(Prefs::GetInt(keys::HighestCompletedLevelEver), 1);
-    EXPECT_EQ(Prefs::GetInt(keys::Coins), kills + 10 * level + 100);
+    EXPECT_EQ(Prefs::GetInt(keys::Coins), reward + chest);
 }
 
 }  // namespace

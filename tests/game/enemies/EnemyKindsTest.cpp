@@ -70,6 +70,42 @@ TEST(EnemyKinds, ABadValueLeavesOutItsKindAndSaysWhy) {
     EXPECT_EQ(game::ParseEnemyKinds("{}").rejected, std::vector<std::string>{"the enemy kinds have no 'kinds' array"});
 }
 
+// The flying rows: the shipped wasp and gnat with their shots' numbers, and a bad row that is
+// left out, named, beside a good one (a name is taken once across both sorts).
+TEST(EnemyKinds, FlyingRowsLoadWithTheirShotsAndABadOneIsLeftOut) {
+    const game::EnemyKindTable shipped = game::LoadEnemyKinds();
+    ASSERT_EQ(shipped.flyers.size(), 2u);
+    EXPECT_EQ(shipped.flyers[0].name, "Wasp");
+    EXPECT_EQ(shipped.flyers[0].shotDamage, 12);
+    EXPECT_EQ(shipped.flyers[1].name, "Gnat");
+    EXPECT_GT(shipped.flyers[1].moveSpeed, shipped.flyers[0].moveSpeed) << "the gnat is the quick one";
+
+    const std::string ground =
+        R"({"name":"B","look":"Beetle","parts":[],"health":5,"damage":1,"moveSpeed":1,"attackRange":1,"radius":1,"mass":1})";
+    const std::string flyer =
+        R"("look":"Wasp","health":5,"moveSpeed":1,"attackRange":1,"attackCooldown":1,"radius":1,"shotSpeed":1,"shotRadius":1)";
+    struct Case {
+        std::string row;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"name":"F",)" + flyer + R"(,"shotDamage":0})", "enemy kind 'F': 'shotDamage' must be a whole number from 1 to 1000000"},
+        {R"({"name":"F",)" + flyer + "}", "enemy kind 'F': 'shotDamage' is missing"},
+        {R"({"name":"B",)" + flyer + R"(,"shotDamage":2})", "enemy kind 'B' appears twice; the first is kept"},
+        {"[]", "flying kind #0 is not an object"},
+        {R"({"look":"Gnat"})", "flying kind #0 has no name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const game::EnemyKindTable t = game::ParseEnemyKinds(R"({"kinds":[)" + ground + R"(],"flyers":[)" + c.row + R"(,{"name":"G",)" +
+                                                             flyer + R"(,"shotDamage":3}]})");
+        ASSERT_EQ(t.flyers.size(), 1u);
+        EXPECT_EQ(t.flyers[0].name, "G");
+        ASSERT_EQ(t.rejected.size(), 1u);
+        EXPECT_EQ(t.rejected[0], c.expected);
+    }
+}
+
 class EnemyTemplateTest : public testing_support::TestWorld {};
 
 // The template composes the parts its row lists; the controller works with what it got.

@@ -76,7 +76,9 @@ TEST_F(LevelWorld, WithoutBossesOrChestCompletesOnceOneSecondAfterTheTimer) {
     Prefs::SetInt(keys::Coins, 50);
     game::RegisterEnemyTemplates();
     engine::Ref<engine::SceneObject> mite = engine::Instantiate(engine::ObjectTemplate::Find("Mite"), {4, 0, 0});
+    engine::Ref<engine::SceneObject> wasp = engine::Instantiate(engine::ObjectTemplate::Find("Wasp"), {-4, 0, 0});
     ASSERT_TRUE(mite);
+    ASSERT_TRUE(wasp);
 
     StepFrames(1);
     store->enemiesDestroyed = 37;  // killed in this level
@@ -101,6 +103,7 @@ TEST_F(LevelWorld, WithoutBossesOrChestCompletesOnceOneSecondAfterTheTimer) {
     PlayPast(1);
     EXPECT_EQ(Prefs::GetInt(keys::Coins), 227);
     EXPECT_FALSE(mite) << "enemies die with the level";
+    EXPECT_FALSE(wasp) << "flying ones too";
 
     ASSERT_TRUE(StepUntil([&] { return engine().Scenes().ActiveSceneName() == "StoryMap"; }, 400));
     EXPECT_EQ(Prefs::GetInt(keys::Coins), 227);
