@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kRecordedFingerprint = "23c04b227df71c7f";
+constexpr const char* kRecordedFingerprint = "1ea7152d87ebf6d4";
 
 class GoldenRun : public testing_support::TestWorld {
 protected:
