@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "game/skills/SkillId.h"
 
@@ -26,15 +27,14 @@ std::vector<std::string> SplitList(const std::string& text) {
     return items;
 }
 
+// A finite number written out in full; "nan", "inf" and text around the number are refused.
 bool ParseDouble(const std::string& text, double& out) {
-    try {
-        size_t used = 0;
-        out = std::stod(text, &used);
-        return used == text.size();
-    } catch (...) {
-        return false;
-    }
+    return ParseNumber(text, out) && std::isfinite(out);
 }
+
+// Frame lengths and run lengths become floats inside the game: a value too small for one
+// would silently turn into 0.
+constexpr double kShortestTime = 1e-6;  // seconds
 
 }  // namespace
 
@@ -70,6 +70,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 r.error = "missing value for " + a;
                 return false;
             }
+            // "--data-dir --autoplay" forgot the folder; the next option is not it.
+            if (args[i + 1].rfind("--", 0) == 0) {
+                r.error = "missing value for " + a + " (found the option '" + args[i + 1] + "' instead)";
+                return false;
+            }
+            if (args[i + 1].empty()) {
+                r.error = "empty value for " + a;
+                return false;
+            }
             out = args[++i];
             return true;
         };
@@ -93,11 +102,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             double s = 0;
             if (!value(v)) return r;
             if (!ParseDouble(v, s) || s < 0) return r.error = "--seconds needs a number of seconds, got '" + v + "'", r;
+            if (s > 0 && s < kShortestTime)
+                return r.error = "--seconds " + v + " is shorter than the shortest time the game counts (0.000001 s)", r;
             o.seconds = s;
         } else if (a == "--fixed-dt") {
             double dt = 0;
             if (!value(v)) return r;
             if (!ParseDouble(v, dt) || dt <= 0 || dt > 1) return r.error = "--fixed-dt needs seconds in (0, 1], got '" + v + "'", r;
+            if (dt < kShortestTime)
+                return r.error = "--fixed-dt " + v + " is shorter than the shortest time the game counts (0.000001 s)", r;
             o.fixedDt = dt;
         } else if (a == "--seed") {
             if (!value(v)) return r;

@@ -3,9 +3,12 @@
 #include "engine/core/Engine.h"
 #include "game/abilities/AbilityTemplates.h"
 #include "game/abilities/DogTemplates.h"
+#include "game/abilities/SummonTemplates.h"
+#include "game/bosses/BossTemplates.h"
 #include "game/content/HeroLook.h"
 #include "game/content/LevelUpHud.h"
 #include "game/enemies/EnemyTemplates.h"
+#include "game/enemies/HazardTemplates.h"
 #include "game/meta/ChestController.h"
 #include "game/player/HeroTemplate.h"
 #include "game/player/ShieldTemplates.h"
@@ -26,7 +29,10 @@ void RegisterContent(engine::Engine& engine) {
     RegisterHeroTemplates();
     RegisterShieldTemplates();
     RegisterAbilityTemplates();
+    RegisterSummonTemplates();
     RegisterEnemyTemplates();
+    RegisterHazardTemplates();
+    RegisterBossTemplates();
     RegisterDogTemplates();
     RegisterCrystalTemplate();
     RegisterChestTemplate();

@@ -1,6 +1,7 @@
 #pragma once
 // The one place where the game's content enters an engine: sorting layers and every object
-// template (hero, weapons, shields, enemies and their effects, crystals, the story chest, skill cards).
+// template (hero, weapons, shields, enemies and their effects, level hazards, crystals, the story chest,
+// skill cards).
 // Templates name each other by name and find each other when built, so the order in which
 // this registers them does not matter.
 namespace engine {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/RunStatus.h"
 #include "engine/platform/Prefs.h"
 #include "game/ContentRegistration.h"
 #include "game/autoplay/AutoplayPlayer.h"
@@ -33,7 +34,9 @@ void FillRunSummary(engine::OrderedJson& summary) {
     if (const PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance()) {
         summary["kills"] = stats->enemiesDestroyed;
         summary["character_level"] = stats->characterLevel;
-        summary["hero_health"] = stats->CurrentHealth();
+        // The fatal hit writes neither the bar nor the store (a revive or a retry puts the health
+        // back), so the health at death is read from the result.
+        summary["hero_health"] = engine::RunStatus::Result() == "died" ? 0 : stats->CurrentHealth();
         summary["coins"] = engine::Prefs::GetInt(keys::Coins, keys::CoinsDefault);
     } else {
         summary["kills"] = nullptr;

@@ -27,7 +27,7 @@ namespace engine {
 class SceneObject;
 class Transform;
 class Collider2D;
-struct Collision2D;
+class Collision2D;
 
 class Component : public EngineObject {
 public:

@@ -22,6 +22,7 @@ const Names& BuiltInNames() {
         n[8] = "Enemy";
         n[9] = "FrozenEnemies";
         n[10] = "Boss";
+        n[11] = "Destructible";  // rocks the hero's weapons break
         return n;
     }();
     return names;

@@ -4,46 +4,54 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
+#include "engine/platform/JsonReader.h"
 
 namespace engine::input {
 namespace {
 
-bool ReadBinding(const OrderedJson& j, InputBinding& out, std::string& error) {
-    if (!j.is_object()) {
-        error = "a binding is not an object";
-        return false;
-    }
-    if (j.contains("path")) {
-        if (!j["path"].is_string()) {
-            error = "a binding path is not a string";
-            return false;
-        }
-        out.path = j["path"].get<std::string>();
+// A binding that cannot be read is reported and skipped by the caller: why is set.
+bool ReadBinding(JsonReader& j, InputBinding& out, std::string& why) {
+    const OrderedJson& b = j.Value();
+    if (j.Has("path")) {
+        if (!b["path"].is_string()) return why = "its path is " + json::Describe(b["path"]) + ", not a text", false;
+        out.path = b["path"].get<std::string>();
         return true;
     }
-    if (!j.contains("composite") || !j["composite"].is_string() || !j.contains("parts") || !j["parts"].is_object()) {
-        error = "a binding has neither a path nor a composite with parts";
+    if (!j.Has("composite") || !b["composite"].is_string() || !j.Has("parts") || !b["parts"].is_object()) {
+        why = "a binding has neither a path nor a composite with parts";
         return false;
     }
-    out.path = j["composite"].get<std::string>();
+    out.path = b["composite"].get<std::string>();
     out.isComposite = true;
     // Parts keep the order of the text: the JSON object is walked as parsed.
-    for (auto it = j["parts"].begin(); it != j["parts"].end(); ++it) {
+    for (auto it = b["parts"].begin(); it != b["parts"].end(); ++it) {
         const OrderedJson& paths = it.value();
         if (paths.is_string()) {
             out.parts.emplace_back(it.key(), paths.get<std::string>());
         } else if (paths.is_array()) {
             for (const OrderedJson& p : paths) {
-                if (!p.is_string()) {
-                    error = "part '" + it.key() + "' lists a control that is not a string";
-                    return false;
-                }
+                if (!p.is_string()) return why = "part '" + it.key() + "' lists a control that is not a string", false;
                 out.parts.emplace_back(it.key(), p.get<std::string>());
             }
         } else {
-            error = "part '" + it.key() + "' is neither a path nor a list of paths";
+            why = "part '" + it.key() + "' is neither a path nor a list of paths";
             return false;
         }
+    }
+    return true;
+}
+
+// A text field the set cannot do without: a wrong type refuses the whole description.
+bool RequiredText(JsonReader& j, std::string_view field, std::string& out, std::string& error) {
+    const size_t before = j.Report().Problems().size();
+    out = j.String(field);
+    if (j.Report().Problems().size() != before) {
+        error = j.Report().Problems().back();
+        return false;
+    }
+    if (out.empty()) {
+        error = j.Report().File() + ": \"" + j.FieldName(field) + "\" is missing";
+        return false;
     }
     return true;
 }
@@ -61,44 +69,48 @@ InputActions::~InputActions() {
 
 std::unique_ptr<InputActions> InputActions::Load(std::string_view assetPath) {
     const auto path = files::AssetPath(assetPath);
-    std::optional<std::string> text = files::ReadAllText(path);
+    std::string why;
+    std::optional<std::string> text = files::ReadAllText(path, &why);
     if (!text) {
-        Log::Error("Could not read the input actions " + path.string());
+        Log::Error("Could not read the input actions " + path.string() + ": it " + why);
         return nullptr;
     }
     std::string error;
-    auto actions = FromJson(*text, error);
+    auto actions = FromJson(*text, error, std::string(assetPath));
     if (!actions) Log::Error("Could not load the input actions " + path.string() + ": " + error);
     return actions;
 }
 
-std::unique_ptr<InputActions> InputActions::FromJson(std::string_view text, std::string& error) {
+std::unique_ptr<InputActions> InputActions::FromJson(std::string_view text, std::string& error,
+                                                     const std::string& fileName) {
     // Ordered, so composite parts and bindings keep the order they were written in.
-    std::optional<OrderedJson> parsed = json::ParseOrdered(text);
+    std::string why;
+    std::optional<OrderedJson> parsed = json::ParseOrdered(text, &why);
     if (!parsed || !parsed->is_object()) {
-        error = "not a JSON object";
+        error = fileName + (parsed ? std::string(" is not a JSON object") : " " + why);
         return nullptr;
     }
-    const OrderedJson& root = *parsed;
-    if (!root.contains("maps") || !root["maps"].is_array()) {
-        error = "no \"maps\" list";
+    LoadReport report(fileName, LogLevel::Error);
+    JsonReader root(*parsed, report);
+    if (!root.Has("maps") || !(*parsed)["maps"].is_array()) {
+        error = fileName + ": no \"maps\" list";
         return nullptr;
     }
-    auto actions = std::make_unique<InputActions>(root.value("name", std::string("InputActions")));
-    for (const OrderedJson& m : root["maps"]) {
-        if (!m.is_object() || !m.contains("name") || !m["name"].is_string()) {
-            error = "a map without a name";
-            return nullptr;
-        }
-        InputActionMap& map = actions->AddMap(m["name"].get<std::string>());
-        if (!m.contains("actions") || !m["actions"].is_array()) continue;
-        for (const OrderedJson& a : m["actions"]) {
-            if (!a.is_object() || !a.contains("name") || !a["name"].is_string()) {
-                error = "an action of map '" + map.Name() + "' has no name";
-                return nullptr;
-            }
-            const std::string name = a["name"].get<std::string>();
-            const std::string type = a.value("type", std::string("button"));
+    std::string setName = "InputActions";
+    if (root.Has("name") && !RequiredText(root, "name", setName, error)) return nullptr;
+    auto actions = std::make_unique<InputActions>(setName);
+    for (JsonReader m : root.Objects("maps")) {
+        std::string mapName;
+        if (!RequiredText(m, "name", mapName, error)) return nullptr;
+        InputActionMap& map = actions->AddMap(mapName);
+        if (!m.Has("actions")) continue;
+        const std::vector<JsonReader> list = m.Objects("actions");
+        if (!report.Clean()) return error = report.Problems().back(), nullptr;
+        for (JsonReader a : list) {
+            std::string name;
+            if (!RequiredText(a, "name", name, error)) return nullptr;
+            std::string type = "button";
+            if (a.Has("type") && !RequiredText(a, "type", type, error)) return nullptr;
             InputAction::Type t;
             if (type == "value") t = InputAction::Type::Value;
             else if (type == "button") t = InputAction::Type::Button;
@@ -106,7 +118,8 @@ std::unique_ptr<InputActions> InputActions::FromJson(std::string_view text, std:
                 error = "action '" + name + "' has the unknown type '" + type + "'";
                 return nullptr;
             }
-            const std::string valueType = a.value("valueType", std::string(t == InputAction::Type::Button ? "Button" : "Vector2"));
+            std::string valueType = t == InputAction::Type::Button ? "Button" : "Vector2";
+            if (a.Has("valueType") && !RequiredText(a, "valueType", valueType, error)) return nullptr;
             InputAction::ValueType vt;
             if (valueType == "Vector2") vt = InputAction::ValueType::Vector2;
             else if (valueType == "Axis") vt = InputAction::ValueType::Axis;
@@ -116,21 +129,24 @@ std::unique_ptr<InputActions> InputActions::FromJson(std::string_view text, std:
                 return nullptr;
             }
             InputAction& action = map.AddAction(name, t, vt);
-            if (!a.contains("bindings")) continue;
-            if (!a["bindings"].is_array()) {
+            if (!a.Has("bindings")) continue;
+            if (!a.Value()["bindings"].is_array()) {
                 error = "the bindings of action '" + name + "' are not a list";
                 return nullptr;
             }
-            for (const OrderedJson& b : a["bindings"]) {
+            for (const OrderedJson& b : a.Value()["bindings"]) {
                 InputBinding binding;
-                std::string why;
-                if (!ReadBinding(b, binding, why) || !action.AddBinding(binding, why)) {
+                std::string skipped;
+                JsonReader reader(b, report, a.FieldName("bindings"));
+                if (!b.is_object()) skipped = "a binding is not an object";
+                if (!skipped.empty() || !ReadBinding(reader, binding, skipped) || !action.AddBinding(binding, skipped)) {
                     // One bad binding should not cost the player every other control.
-                    Log::Warning("Input action '" + map.Name() + "/" + name + "': skipped a binding (" + why + ")");
+                    Log::Warning("Input action '" + map.Name() + "/" + name + "': skipped a binding (" + skipped + ")");
                 }
             }
         }
     }
+    if (!report.Clean()) return error = report.Problems().back(), nullptr;
     return actions;
 }
 

@@ -39,10 +39,12 @@ public:
     InputActions& operator=(const InputActions&) = delete;
 
     // Reads a description from the assets folder ("input/PlayerControls.json"); null, with an
-    // error logged, when it is missing or malformed. Unknown control paths are logged and
+    // error logged naming the file and the field, when it is missing or malformed (a value of
+    // the wrong type included). Unknown control paths and unreadable bindings are logged and
     // skipped, the rest of the set still loads.
     static std::unique_ptr<InputActions> Load(std::string_view assetPath);
-    static std::unique_ptr<InputActions> FromJson(std::string_view text, std::string& error);
+    static std::unique_ptr<InputActions> FromJson(std::string_view text, std::string& error,
+                                                  const std::string& fileName = "the input description");
 
     const std::string& Name() const { return name_; }
     InputActionMap* FindMap(std::string_view name) const;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine::files {
 
@@ -21,12 +22,42 @@ const std::filesystem::path& AssetsDir();
 std::filesystem::path AssetPath(std::string_view relative);
 
 bool Exists(const std::filesystem::path& path);
-std::optional<std::string> ReadAllText(const std::filesystem::path& path);
+
+// No file the game reads is anywhere near this; a device or a runaway file stops here
+// instead of filling memory.
+inline constexpr size_t kMaxReadBytes = 16u << 20;
+
+// Nothing when the path is missing, a folder, unreadable or larger than maxBytes; `why`
+// (if given) then says which, in words fit for a log line ("is a folder, not a file").
+std::optional<std::string> ReadAllText(const std::filesystem::path& path, std::string* why = nullptr,
+                                       size_t maxBytes = kMaxReadBytes);
 // Returns false (and logs an error) when the text could not be written; the old file is intact.
 bool WriteAllTextAtomically(const std::filesystem::path& path, std::string_view text);
 bool Delete(const std::filesystem::path& path);
 // Renames a damaged file to "<name>.corrupt-<n>" beside it and returns the new path.
 std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);
+// The same name, but the file stays in place: for a file that still loads in part and will
+// be overwritten by the next save.
+std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& path);
+
+// Files that must change together: after WriteAllTogether returns, or after a crash at any
+// moment of it followed by FinishInterruptedWrites, either every file holds its new text or
+// every file holds its old one. The texts go first into one journal in the data folder
+// (written atomically, so it exists whole or not at all); once the journal is there the
+// change is decided, and the files are then written one by one and the journal removed.
+struct FileText {
+    std::filesystem::path path;  // a file in the data folder
+    std::string text;
+};
+inline constexpr const char* kJournalName = "pending-writes.journal";
+bool WriteAllTogether(const std::vector<FileText>& files);
+// Completes a change whose journal survived a crash; called before the data folder is read.
+void FinishInterruptedWrites();
+
+// Test hook: the next WriteAllTogether stops as a crash would, in the middle of step `step`:
+// step 0 writes the journal, steps 1..n the files in order, step n + 1 removes the journal.
+// Negative turns it off.
+void StopNextGroupWriteForTests(int step);
 
 // Test hook: the next write fails after this many bytes (as a crash or full disk would),
 // leaving its temporary file behind. Negative turns the fault off.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <map>
 #include <set>
 #include <unordered_map>
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
+#include "engine/platform/JsonReader.h"
 
 namespace engine {
 namespace {
@@ -40,18 +42,28 @@ std::string Lower(std::string_view s) {
 
 void LoadLocales(Service& s) {
     s.locales.clear();
-    if (auto text = files::ReadAllText(files::AssetPath("locale/locales.json"))) {
-        if (auto j = json::Parse(*text); j && j->is_array()) {
-            for (const auto& e : *j) {
-                if (!e.is_object() || !e.contains("code") || !e["code"].is_string()) continue;
+    constexpr const char* kFile = "locale/locales.json";
+    if (auto text = files::ReadAllText(files::AssetPath(kFile))) {
+        std::string why;
+        if (auto j = json::ParseOrdered(*text, &why); j && j->is_array()) {
+            LoadReport report(kFile);
+            // The list read as the field "locales", so each entry is named "locales[i]".
+            const OrderedJson holder = {{"locales", std::move(*j)}};
+            JsonReader list(holder, report);
+            for (JsonReader e : list.Objects("locales")) {
                 Locale l;
-                l.code = e["code"].get<std::string>();
-                l.name = e.value("name", l.code);
-                l.nativeName = e.value("nativeName", l.name);
+                l.code = e.String("code");
+                if (l.code.empty()) {
+                    e.Reject("code", "is missing or empty; the locale is left out");
+                    continue;
+                }
+                l.name = e.String("name", l.code);
+                l.nativeName = e.String("nativeName", l.name);
                 s.locales.push_back(std::move(l));
             }
         } else {
-            Log::Warning("[Localization] locale/locales.json is not a list of locales; using English and Russian");
+            Log::Warning(std::string("[Localization] ") + kFile + " is not a list of locales (it " +
+                         (j ? std::string("is not a list") : why) + "); using English and Russian");
         }
     }
     if (s.locales.empty()) s.locales = {{"en", "English", "English"}, {"ru", "Русский", "русский"}};
@@ -62,18 +74,25 @@ const std::unordered_map<std::string, std::string>& Table(Service& s, const std:
     if (auto it = s.tables.find(key); it != s.tables.end()) return it->second;
     auto& entries = s.tables[key];
     const auto path = files::AssetPath("locale/" + locale + "/" + key.table + ".json");
-    auto text = files::ReadAllText(path);
+    std::string why;
+    auto text = files::ReadAllText(path, &why);
     if (!text) {
-        Log::Warning("[Localization] No string table '" + key.table + "' for locale '" + locale + "'");
+        if (why == "does not exist")
+            Log::Warning("[Localization] No string table '" + key.table + "' for locale '" + locale + "'");
+        else
+            Log::Error("[Localization] The string table " + path.string() + " " + why);
         return entries;
     }
-    auto j = json::Parse(*text);
+    // Order does not matter here, and the unordered document parses a table of many entries
+    // in n log n.
+    auto j = json::Parse(*text, &why);
     if (!j || !j->is_object()) {
-        Log::Error("[Localization] The string table " + path.string() + " is not a JSON object of texts");
+        Log::Error("[Localization] The string table " + path.string() + " is not a JSON object of texts (it " +
+                   (j ? std::string("is not an object") : why) + ")");
         return entries;
     }
-    for (auto it = j->begin(); it != j->end(); ++it)
-        if (it.value().is_string()) entries[it.key()] = it.value().get<std::string>();
+    LoadReport report(path.string());
+    for (auto& [entry, value] : BasicJsonReader<Json>(*j, report).StringEntries()) entries[entry] = std::move(value);
     return entries;
 }
 
@@ -168,8 +187,9 @@ std::string Localization::Format(std::string_view pattern, const std::vector<std
             size_t close = pattern.find('}', i);
             if (close != std::string_view::npos && close > i + 1) {
                 std::string_view digits = pattern.substr(i + 1, close - i - 1);
-                if (std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-                    size_t n = static_cast<size_t>(std::stoul(std::string(digits)));
+                size_t n = 0;
+                const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+                if (ec == std::errc() && end == digits.data() + digits.size()) {
                     if (n < args.size()) {
                         out += args[n];
                         i = close;

@@ -9,6 +9,7 @@
 #include "game/abilities/BulletController.h"
 #include "game/abilities/FireBall.h"
 #include "game/abilities/RicochetBulletController.h"
+#include "game/abilities/SummonTemplates.h"
 #include "game/content/BulletLook.h"
 
 namespace game {
@@ -64,6 +65,7 @@ engine::SceneObject* BuildFireballWeapon(engine::Engine& e) {
     sound->clip = content::FireballShotClip();
     auto* gun = weapon->AddComponent<FireBall>();
     gun->bulletPrefab = engine::ObjectTemplate::Find(kFireballBulletTemplate);
+    gun->honeyShotBulletPrefab = engine::ObjectTemplate::Find(kHoneyShotBulletTemplate);
     gun->shotPoint = point;
     gun->audioSource = sound;
     return weapon;
@@ -74,6 +76,7 @@ engine::SceneObject* BuildFireballWeapon(engine::Engine& e) {
 void RegisterAbilityTemplates() {
     using engine::ObjectTemplate;
     if (ObjectTemplate::Exists(kFireballTemplate)) return;
+    RegisterSummonTemplates();  // the gun's honey shot
     // Shots and their hit effects come and go many times a second: pooled.
     ObjectTemplate::RegisterPooled(kBulletHitEffectTemplate, content::BuildBulletHitEffect);
     ObjectTemplate::RegisterPooled(kBulletCritEffectTemplate, content::BuildBulletCritEffect);

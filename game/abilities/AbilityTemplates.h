@@ -3,7 +3,7 @@
 //   "FireballBullet"   the Fireball's bullet (kinematic body, trigger, BulletController)
 //   "RicochetBullet"   the ricochet's small bullet (RicochetBulletController)
 //   "BulletHitEffect", "BulletCritEffect"   the bursts at a hit and a critical hit
-//   "Fireball"         the weapon object: a FireBall with its shot point and shot sound
+//   "Fireball"         the weapon object: a FireBall with its shot point, shot sound and honey shot
 // AttachFireball puts the weapon on the hero.
 namespace engine {
 class SceneObject;

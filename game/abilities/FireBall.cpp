@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "game/abilities/BulletController.h"
+#include "game/abilities/HoneyShotBullet.h"
 #include "game/core/PlayerStatsSingleton.h"
 
 namespace game {
@@ -126,7 +127,7 @@ void FireBall::FireHoneyShotBullet() {
     // Normalized() gives zero when the two points coincide.
     const engine::Vec2 direction = towards.Normalized();
     if (engine::SceneObject* bullet = engine::Instantiate(honeyShotBulletPrefab, from, 0))
-        onHoneyShot.Invoke(bullet, direction);
+        if (auto* honey = bullet->GetComponent<HoneyShotBullet>()) honey->Initialize(direction);
 }
 
 }  // namespace game

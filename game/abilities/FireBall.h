@@ -4,8 +4,8 @@
 // double and quadro shot skills fan the shot out. It gives a bullet nothing but a position and
 // an angle: every bullet reads damage and speed from the stats store itself.
 //
-// The honey shot keeps its own cadence here; what the honey bullet does belongs to the honey
-// abilities.
+// The honey shot keeps its own cadence here and hands its bullet the direction; what the honey
+// bullet does belongs to HoneyShotBullet.
 #include <string_view>
 #include <vector>
 
@@ -48,9 +48,6 @@ public:
     // Raised by every bullet of this gun that lands: where, the final damage, whether it was
     // critical. The floating damage numbers listen here.
     engine::Event<engine::Vec3, int, bool> onBulletHit;
-    // Raised for every honey shot, with the direction it should fly. The honey bullet's own
-    // component picks the shot up from here until it exists.
-    engine::Event<engine::SceneObject*, engine::Vec2> onHoneyShot;
 
     void Fire();
     bool FireBulletWithAngle(float angleOffset);

@@ -6,9 +6,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/Body2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/bosses/BossBullet.h"
+#include "game/bosses/BossController.h"
+#include "game/bosses/BossHazardMark.h"
 #include "game/levels/DeathScreenManager.h"
+#include "game/levels/LevelManager.h"
 #include "game/levels/ScreenFader.h"
 #include "game/meta/AdsManager.h"
 
@@ -22,6 +27,13 @@ constexpr float kChestPassRadius = 1.2f;  // world units past a chest before tur
 constexpr float kFleeWeight = 2.2f;
 constexpr float kEdgeWeight = 1.6f;
 constexpr float kEdgeBand = 2.5f;  // world units inside the field where the edge starts to push
+constexpr float kDangerPush = 3;   // a danger's push at its centre, falling to 0 at its rim
+constexpr float kBossKeepAway = 5.5f;          // world units from a fighting boss
+constexpr float kChargeLookAhead = 9;         // world units ahead of a charge that it threatens
+constexpr float kChargeSideReach = 2.6f;       // world units either side of its line
+constexpr float kMarkMargin = 0.6f;            // world units kept clear of a marked patch
+constexpr float kSpitKeepAway = 2.5f;          // world units around a flying spit
+constexpr float kSleepingBossKeepAway = 4.7f;    // world units: clear of its wake-up zone
 }  // namespace
 
 std::vector<std::string>& AutoplayPlayer::CrystalTags() {
@@ -119,7 +131,8 @@ void AutoplayPlayer::Release() {
 }
 
 engine::Vec2 AutoplayPlayer::Steer(engine::Vec2 hero, const std::vector<engine::Vec2>& enemies,
-                                   const std::vector<engine::Vec2>& crystals) const {
+                                   const std::vector<engine::Vec2>& crystals, const std::vector<Danger>& dangers,
+                                   const engine::Vec2* target) const {
     engine::Vec2 flee{};
     for (engine::Vec2 e : enemies) {
         const engine::Vec2 away = hero - e;
@@ -127,6 +140,24 @@ engine::Vec2 AutoplayPlayer::Steer(engine::Vec2 hero, const std::vector<engine::
         if (d >= fleeRadius || d <= 1e-4f) continue;
         // Inverse-square, so the nearest insect decides.
         flee += away / (d * d * d);
+    }
+    for (const Danger& danger : dangers) {
+        const engine::Vec2 away = hero - danger.centre;
+        const float d = away.Magnitude();
+        if (d >= danger.radius || d <= 1e-4f) continue;
+        flee += away.Normalized() * (kDangerPush * (1 - d / danger.radius));
+    }
+    // Step aside from anything charging at the hero: running straight away only loses the race.
+    for (const Danger& danger : dangers) {
+        const float speed = danger.velocity.Magnitude();
+        if (speed < 0.5f) continue;
+        const engine::Vec2 along = danger.velocity * (1 / speed);
+        const engine::Vec2 rel = hero - danger.centre;
+        const float ahead = engine::Vec2::Dot(rel, along);
+        const engine::Vec2 side = rel - along * ahead;
+        if (ahead <= 0 || ahead > kChargeLookAhead || side.Magnitude() > kChargeSideReach) continue;
+        const engine::Vec2 out = side.Magnitude() > 1e-3f ? side.Normalized() : engine::Vec2{-along.y, along.x};
+        flee += out * kDangerPush * 2;
     }
     engine::Vec2 goal{};
     float best = crystalRadius * crystalRadius;
@@ -137,6 +168,7 @@ engine::Vec2 AutoplayPlayer::Steer(engine::Vec2 hero, const std::vector<engine::
             goal = (c - hero).Normalized();
         }
     }
+    if (target) goal = *target;
     engine::Vec2 edge{};
     auto push = [&](float p, float half) {
         const float inside = half - std::fabs(p);
@@ -198,13 +230,40 @@ void AutoplayPlayer::BeginFrame() {
         enemies_.push_back(p);
         nearest = std::fmin(nearest, engine::Vec2::Distance(p, at));
     }
+    // A fighting boss is kept at a distance the gun still reaches.
+    dangers_.clear();
+    engine->FindGameObjectsWithTag("Boss", objects_);
+    for (engine::SceneObject* o : objects_) {
+        const engine::Body2D* body = o->GetComponent<engine::Body2D>();
+        dangers_.push_back({o->GetTransform().Position().xy(), kBossKeepAway, body ? body->Velocity() : engine::Vec2{}});
+    }
+    engine->FindObjectsOfType(marks_);
+    for (const BossHazardMark* mark : marks_) dangers_.push_back({mark->Centre(), mark->radius + kMarkMargin});
+    engine->FindObjectsOfType(spits_);
+    for (const BossBullet* spit : spits_)
+        dangers_.push_back({spit->GetTransform().Position().xy(), kSpitKeepAway, spit->direction.xy() * spit->speed});
+    // A sleeping boss is left alone while the swarm still gives crystals, then woken.
+    const LevelManager* level = engine->FindObjectOfType<LevelManager>();
+    const bool timerOut = level && level->Timer() <= 0;
+    bool haveGoal = false;
+    engine::Vec2 goal{};
+    engine->FindObjectsOfType(bosses_);
+    for (const BossController* boss : bosses_) {
+        if (boss->isActivated) continue;
+        const engine::Vec2 p = boss->GetTransform().Position().xy();
+        if (!timerOut) dangers_.push_back({p, kSleepingBossKeepAway});
+        else if (!haveGoal) {
+            goal = (p - at).Normalized();
+            haveGoal = true;
+        }
+    }
     crystals_.clear();
     for (const std::string& tag : CrystalTags()) {
         engine->FindGameObjectsWithTag(tag, objects_);
         for (engine::SceneObject* o : objects_) crystals_.push_back(o->GetTransform().Position().xy());
     }
 
-    direction_ = Steer(at, enemies_, crystals_);
+    direction_ = Steer(at, enemies_, crystals_, dangers_, haveGoal ? &goal : nullptr);
     // A chest opens when the hero steps onto it: head for it and run through it, turning back
     // once past, so a hero who stood there before it could open steps on again.
     engine->FindGameObjectsWithTag("Chest", objects_);

@@ -1,6 +1,7 @@
 #pragma once
 // The built-in player of `--autoplay`. It plays through the same input a person would: each
-// frame it looks at the scene (the hero tagged "Player", enemies tagged "Enemy", crystals),
+// frame it looks at the scene (the hero tagged "Player", enemies tagged "Enemy", bosses tagged
+// "Boss", crystals),
 // picks a direction and pushes the first gamepad's left stick that way, and taps the dash
 // button when an enemy is on top of the hero. While the game is paused on a window (the
 // level's hint, the level-up menu, the pause panel) and in menus without a hero (the main
@@ -11,7 +12,10 @@
 // It can also pause a level once (pauseAfter) and then resume it. It never touches game
 // state directly.
 //
-// It keeps away from enemies (nearer ones push harder), walks to the nearest crystal, stays
+// It keeps away from enemies and bosses (nearer ones push harder; a fighting boss from afar),
+// leaves a sleeping boss alone while the level's timer runs and walks up to it once the
+// timer is out, steps out of marked patches (a landing mark, a burning footprint) and aside
+// from a flying spit, walks to the nearest crystal, stays
 // clear of the field's edge, and otherwise wanders; its only random draws come from
 // engine::Random, so a run is the same under the same --seed.
 //
@@ -23,6 +27,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+
+namespace game {
+class BossBullet;
+class BossController;
+class BossHazardMark;
+}
 
 namespace game::autoplay {
 
@@ -50,9 +60,19 @@ public:
     // The direction chosen last frame (unit length or zero), for tests and the debug view.
     engine::Vec2 LastDirection() const { return direction_; }
 
-    // The steering rule on its own: where to go from `hero` with these enemies and crystals.
+    // A round area to keep out of (a boss and its reach), pushing harder the deeper the hero is.
+    // A moving one (a charging boss) also pushes the hero sideways off its path.
+    struct Danger {
+        engine::Vec2 centre;
+        float radius;             // world units
+        engine::Vec2 velocity{};  // world units per second
+    };
+
+    // The steering rule on its own: where to go from `hero` with these enemies, crystals and
+    // dangers. A goal, when set, replaces the nearest crystal (a sleeping boss to wake).
     engine::Vec2 Steer(engine::Vec2 hero, const std::vector<engine::Vec2>& enemies,
-                       const std::vector<engine::Vec2>& crystals) const;
+                       const std::vector<engine::Vec2>& crystals, const std::vector<Danger>& dangers = {},
+                       const engine::Vec2* goal = nullptr) const;
 
 private:
     void Release();
@@ -78,6 +98,10 @@ private:
     bool dashHeld_ = false;
     std::vector<engine::SceneObject*> objects_;
     std::vector<engine::Vec2> enemies_, crystals_;
+    std::vector<Danger> dangers_;
+    std::vector<BossController*> bosses_;
+    std::vector<BossHazardMark*> marks_;
+    std::vector<BossBullet*> spits_;
 };
 
 }  // namespace game::autoplay

@@ -30,7 +30,9 @@ std::shared_ptr<const AnimatorController> Pulse(const char* name, float amount, 
     return AnimatorController::PoseLoop(name, {ProceduralPose::Kind::Squash, amount, 1, 0}, seconds);
 }
 
-ParticleSystem* Burst(engine::SceneObject* o, Color colour, int count, float speed, float size, float life) {
+}  // namespace
+
+ParticleSystem* ParticleBurst(engine::SceneObject* o, Color colour, int count, float speed, float size, float life) {
     auto* ps = o->AddComponent<ParticleSystem>();
     ps->looping = false;
     ps->duration = 0.05f;
@@ -50,7 +52,6 @@ ParticleSystem* Burst(engine::SceneObject* o, Color colour, int count, float spe
     ps->SetSortingLayer(kEffectSortingLayer);
     return ps;
 }
-}  // namespace
 
 Sprite FireballSprite() {
     return SpriteCache::Get({"shot.fireball", 96, 48, {0.68f, 0.5f}, 140, [](PixelCanvas& c) {
@@ -119,7 +120,7 @@ engine::SceneObject* BuildBulletHitEffect(engine::Engine& e) {
     }}));
     sr->SetSortingLayer(kEffectSortingLayer);
     o->AddComponent<Animator>(Pulse("HitPop", 0.25f, 0.41f));
-    Burst(o, kFlame, 8, 2.6f, 0.08f, 0.3f);
+    ParticleBurst(o, kFlame, 8, 2.6f, 0.08f, 0.3f);
     return o;
 }
 
@@ -139,7 +140,7 @@ engine::SceneObject* BuildBulletCritEffect(engine::Engine& e) {
     sr->SetSortingLayer(kEffectSortingLayer);
     sr->SetSortingOrder(2);
     o->AddComponent<Animator>(Pulse("CritPop", 0.3f, 0.3f));
-    Burst(o, kCritYellow, 14, 4, 0.12f, 0.3f);
+    ParticleBurst(o, kCritYellow, 14, 4, 0.12f, 0.3f);
     return o;
 }
 

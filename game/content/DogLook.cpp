@@ -112,12 +112,6 @@ DogStyle Make(const char* name, float length, Color coat, Color shade, Color bel
     return s;
 }
 
-engine::render::SpriteRenderer* AddSprite(engine::SceneObject* o, const engine::render::SpriteRecipe& recipe, int order) {
-    auto* sr = o->AddComponent<engine::render::SpriteRenderer>(engine::render::SpriteCache::Get(recipe));
-    sr->SetSortingOrder(order);
-    return sr;
-}
-
 // A ring of the given radius (world units) at scale 1.
 engine::render::SpriteRecipe RingRecipe(const char* name, float radius, Color rim, Color fill) {
     const int px = static_cast<int>(radius * 2 * 50);

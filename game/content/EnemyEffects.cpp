@@ -17,14 +17,6 @@ using engine::Color;
 using engine::Vec2;
 using namespace engine::render;
 
-
-SpriteRenderer* AddSprite(engine::SceneObject* o, const SpriteRecipe& recipe, int order, Color tint = Color::White()) {
-    auto* sr = o->AddComponent<SpriteRenderer>(SpriteCache::Get(recipe));
-    sr->SetSortingOrder(order);
-    sr->SetColor(tint);
-    return sr;
-}
-
 ParticleSystem* AddStream(engine::SceneObject* o, Color colour, float rate, float speed, float size, float life) {
     auto* ps = o->AddComponent<ParticleSystem>();
     ps->emissionRate = rate;
@@ -45,6 +37,13 @@ ParticleSystem* AddStream(engine::SceneObject* o, Color colour, float rate, floa
     return ps;
 }
 }  // namespace
+
+SpriteRenderer* AddSprite(engine::SceneObject* o, const SpriteRecipe& recipe, int order, Color tint) {
+    auto* sr = o->AddComponent<SpriteRenderer>(SpriteCache::Get(recipe));
+    sr->SetSortingOrder(order);
+    sr->SetColor(tint);
+    return sr;
+}
 
 ParticleSystem* AddParticleBurst(engine::SceneObject* o, Color colour, int count, float speed, float size, float life) {
     auto* ps = o->AddComponent<ParticleSystem>();

@@ -10,7 +10,9 @@ class Engine;
 class SceneObject;
 namespace render {
 class ParticleSystem;
-}
+class SpriteRenderer;
+struct SpriteRecipe;
+}  // namespace render
 }  // namespace engine
 
 namespace game::content {
@@ -20,6 +22,9 @@ inline constexpr int kGroundEffectOrder = -5;  // under the creatures
 inline constexpr int kCreatureOrder = 10;
 inline constexpr int kOverlayEffectOrder = 20;  // over them
 
+// A cached procedural picture at a sorting order, for the effect looks.
+engine::render::SpriteRenderer* AddSprite(engine::SceneObject* o, const engine::render::SpriteRecipe& recipe, int order,
+                                          engine::Color tint = engine::Color::White());
 // A one-off burst of `count` particles flying out at `speed` (world units per second), each
 // `size` world units and living `life` seconds, over the creatures. Shared by every hit and
 // death burst of the game's effects.

@@ -27,7 +27,7 @@ enum class StatusKind : std::uint8_t { None, Burn, SmallBurn, FullFreeze, MintFr
 struct Hit {
     int amount = 0;         // health points; 0 for a hit that only brings its status
     bool critical = false;  // a critical roll made it
-    engine::Ref<engine::SceneObject> source;  // who struck (the bullet, the hero, the enemy); may be empty
+    engine::Ref<engine::SceneObject> source{};  // who struck (the bullet, the hero, the enemy); may be empty
     engine::Vec2 knockback{};                 // impulse on the struck body
     StatusKind status = StatusKind::None;     // brought along after the damage
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SingleInstance.h"
 #include "engine/platform/Prefs.h"
@@ -51,7 +52,7 @@ bool GameManager::Call(std::string_view operation) {
 
 void GameManager::CollectCrystal(int value) {
     if (value < 1) return;
-    crystalCount_ += value;
+    crystalCount_ = engine::SaturatingAdd(crystalCount_, value);
     // The threshold rises with every level, so it is read again on every pass.
     while (crystalCount_ >= maxCrystalCount_) {
         crystalCount_ -= maxCrystalCount_;
@@ -64,13 +65,13 @@ void GameManager::CollectCrystal(int value) {
 }
 
 void GameManager::LevelUp() {
-    ++currentLevel_;
+    currentLevel_ = engine::SaturatingAdd(currentLevel_, 1);
     if (PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance()) {
         stats->characterLevel = currentLevel_;
-        stats->skillPoints += 1;
+        stats->skillPoints = engine::SaturatingAdd(stats->skillPoints, 1);
     }
     UpdateLevelText();
-    maxCrystalCount_ = 4 * currentLevel_;
+    maxCrystalCount_ = engine::SaturatingMultiply(4, currentLevel_);
     onLevelUp.Invoke();
 }
 
@@ -79,7 +80,7 @@ void GameManager::SyncFromPlayerStats() {
     if (!stats) return;
     crystalCount_ = 0;
     stats->experienceProgress = 0;
-    maxCrystalCount_ = 4 * stats->characterLevel;
+    maxCrystalCount_ = engine::SaturatingMultiply(4, stats->characterLevel);
     currentLevel_ = stats->characterLevel;
     UpdateLevelText();
     UpdateCrystalSlider();
@@ -87,7 +88,7 @@ void GameManager::SyncFromPlayerStats() {
 
 void GameManager::SetCurrentLevel(int level) {
     crystalCount_ = 0;
-    maxCrystalCount_ = 4 * level;
+    maxCrystalCount_ = engine::SaturatingMultiply(4, level);
     currentLevel_ = level;
     if (PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance()) stats->experienceProgress = 0;
     UpdateLevelText();

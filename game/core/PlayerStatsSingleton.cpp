@@ -15,7 +15,7 @@
 #include "game/levels/PlayerSnapshot.h"
 #include "game/levels/PrefsKeys.h"
 #include "game/levels/SaveSystem.h"
-#include "game/skills/HoneyManagers.h"
+#include "game/abilities/HoneyFlowManager.h"
 #include "game/skills/Skills.h"
 
 namespace game {
@@ -87,11 +87,13 @@ void PlayerStatsSingleton::SetCurrentHealth(int value) {
     if (value > old + 10) Log::Warning("[!!!] ВНЕЗАПНЫЙ СКАЧОК HP. Возможно, кто-то задаёт maxHealth напрямую.");
 }
 
-void PlayerStatsSingleton::Heal(int amount) { SetCurrentHealth(std::min(currentHealth + amount, maxHealth)); }
+void PlayerStatsSingleton::Heal(int amount) {
+    SetCurrentHealth(std::min(engine::SaturatingAdd(currentHealth, amount), maxHealth));
+}
 
 void PlayerStatsSingleton::RestoreHealth(int amount) {
     Log::Debug("[VAMPIRISM] Trying to restore " + std::to_string(amount) + " HP (Before: " +
-               std::to_string(currentHealth) + ", Intended: " + std::to_string(std::min(currentHealth + amount, maxHealth)) +
+               std::to_string(currentHealth) + ", Intended: " + std::to_string(std::min(engine::SaturatingAdd(currentHealth, amount), maxHealth)) +
                ", Max: " + std::to_string(maxHealth) + ")");
     Heal(amount);
 }
@@ -177,6 +179,8 @@ void SetActive(Skill* skill, bool active) {
 bool PlayerStatsSingleton::IsDoubleShotSkillActive() const { return Active(doubleShotSkill()); }
 bool PlayerStatsSingleton::IsQuadroShotSkillActive() const { return Active(quadroShotSkill()); }
 bool PlayerStatsSingleton::IsRicochetSkillActive() const { return Active(ricochetSkill()); }
+bool PlayerStatsSingleton::IsSkillActive(SkillId id) const { return Active(SkillById(id)); }
+
 bool PlayerStatsSingleton::IsHoneyShotSkillActive() const { return Active(honeyShotSkill()); }
 
 void PlayerStatsSingleton::ApplyHoneyShotSkill() { SetActive(honeyShotSkill(), true); }
@@ -196,7 +200,7 @@ void PlayerStatsSingleton::ApplyHoneyFlowSkill() {
 }
 
 void PlayerStatsSingleton::RemoveHoneyFlowSkill() {
-    DestroyHoneyFlowManager();
+    HoneyFlowManager::RemoveFromScene();
     Log::Info("Honey Flow Skill deactivated.");
 }
 
@@ -259,7 +263,7 @@ void PlayerStatsSingleton::RestoreCharacterLevel(int level) {
     characterLevel = level < 2 ? 1 : level;
     if (GameManager* manager = GameManager::Instance()) {
         manager->Object().SendMessage("UpdateLevelText");
-        manager->SetCounters(0, 3 * characterLevel, characterLevel);
+        manager->SetCounters(0, engine::SaturatingMultiply(3, characterLevel), characterLevel);
     }
     Log::Info("[RESTORE LEVEL] Character level restored to " + std::to_string(characterLevel));
 }
@@ -368,7 +372,8 @@ void PlayerStatsSingleton::RestoreStoryRun() {
         if (storyCrystals_) {
             manager->SetCounters(storyCrystals_->crystalCount, storyCrystals_->maxCrystalCount, storyCrystals_->level);
         } else {
-            manager->SetCounters(static_cast<int>(experienceProgress), 4 * characterLevel, characterLevel);
+            manager->SetCounters(engine::SaturatingToInt(experienceProgress), engine::SaturatingMultiply(4, characterLevel),
+                                 characterLevel);
         }
         manager->UpdateLevelText();
         manager->UpdateCrystalSlider();

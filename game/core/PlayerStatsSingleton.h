@@ -20,6 +20,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Saturating.h"
 #include "game/core/RunState.h"
 #include "game/skills/SkillId.h"
 
@@ -150,13 +151,15 @@ public:
     }
     // The registry entry of a skill, or null while the registry is empty.
     Skill* SkillById(SkillId id) const { return registry_[SkillIndex(id)].get(); }
+    // Whether that skill is taken and active (false while the registry is empty).
+    bool IsSkillActive(SkillId id) const;
     // The named skill references: maxHealthSkill(), hPBoostSkill(), ... (null while the
     // registry is empty).
 #define SWARMBOUND_SKILL_ACCESSOR(Id, accessor, Kind) Id##Skill* accessor() const;
     SWARMBOUND_SKILL_TABLE(SWARMBOUND_SKILL_ACCESSOR)
 #undef SWARMBOUND_SKILL_ACCESSOR
     void UpgradeSkill(Skill* skill);
-    void IncreaseEnemyCount() { ++enemiesDestroyed; }
+    void IncreaseEnemyCount() { enemiesDestroyed = engine::SaturatingAdd(enemiesDestroyed, 1); }
     void SetCurrentWave(int wave) { currentWave = wave; }
     void SetCharacterLevel(int level) { characterLevel = level; }
     // Used by the snapshot restore: sets the level (at least 1) and the crystal manager's

@@ -1,10 +1,12 @@
 #include "game/enemies/EnemyKinds.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
+#include "engine/platform/JsonReader.h"
 
 namespace game {
 namespace {
@@ -22,6 +24,10 @@ struct KindReader {
         rejected.push_back("enemy kind '" + kind + "': '" + key + "' " + why);
         ok = false;
     }
+    // Values go through the checked reader (type, finite, range), so a number written as
+    // "5" or 5.0 means 5 here as in every other file.
+    using Reader = engine::BasicJsonReader<Json>;
+
     // A finite number above zero.
     void Positive(const char* key, float& out, bool required = true) {
         const auto it = j.find(key);
@@ -29,16 +35,18 @@ struct KindReader {
             if (required) Reject(key, "is missing");
             return;
         }
-        if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() <= 0)
-            return Reject(key, "must be a finite number above 0");
-        out = it->get<float>();
+        std::string why;
+        const auto n = Reader::Number(*it, 0, FLT_MAX, why);
+        if (!n || *n <= 0) return Reject(key, "must be a finite number above 0");
+        out = static_cast<float>(*n);
     }
     void Seconds(const char* key, std::optional<float>& out) {
         const auto it = j.find(key);
         if (it == j.end()) return;
-        if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0)
-            return Reject(key, "must be a finite number of seconds, 0 or more");
-        out = it->get<float>();
+        std::string why;
+        const auto n = Reader::Number(*it, 0, FLT_MAX, why);
+        if (!n) return Reject(key, "must be a finite number of seconds, 0 or more");
+        out = static_cast<float>(*n);
     }
     void Look(std::string& out) {
         const auto it = j.find("look");
@@ -48,9 +56,10 @@ struct KindReader {
     void WholePositive(const char* key, int& out) {
         const auto it = j.find(key);
         if (it == j.end()) return Reject(key, "is missing");
-        if (!it->is_number_integer() || it->get<long long>() <= 0 || it->get<long long>() > 1000000)
-            return Reject(key, "must be a whole number from 1 to 1000000");
-        out = static_cast<int>(it->get<long long>());
+        std::string why;
+        const auto n = Reader::WholeNumber(*it, 1, 1000000, why);
+        if (!n) return Reject(key, "must be a whole number from 1 to 1000000");
+        out = static_cast<int>(*n);
     }
 };
 
@@ -166,10 +175,11 @@ EnemyKindTable ParseEnemyKinds(std::string_view text) {
 
 EnemyKindTable LoadEnemyKinds() {
     EnemyKindTable table;
-    if (const auto text = engine::files::ReadAllText(engine::files::AssetPath(kEnemyKindsAsset)))
+    std::string why;
+    if (const auto text = engine::files::ReadAllText(engine::files::AssetPath(kEnemyKindsAsset), &why))
         table = ParseEnemyKinds(*text);
     else
-        table.rejected.push_back(std::string(kEnemyKindsAsset) + " is missing");
+        table.rejected.push_back(std::string(kEnemyKindsAsset) + " " + why);
     for (const std::string& why : table.rejected) engine::Log::Error("Enemy kinds: " + why + ".");
     return table;
 }

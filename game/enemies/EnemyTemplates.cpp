@@ -10,7 +10,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/Beetle.h"
 #include "game/content/EnemyEffects.h"
+#include "game/content/IceMite.h"
 #include "game/content/Mite.h"
+#include "game/content/Roach.h"
 #include "game/content/Stag.h"
 #include "game/enemies/EnemyController.h"
 #include "game/enemies/EnemyAttack.h"
@@ -27,6 +29,8 @@ const content::InsectStyle* LookOf(const std::string& look) {
     if (look == "Mite") return &content::MiteStyle();
     if (look == "Beetle") return &content::BeetleStyle();
     if (look == "Stag") return &content::StagStyle();
+    if (look == "Roach") return &content::RoachStyle();
+    if (look == "IceMite") return &content::IceMiteStyle();
     return nullptr;
 }
 

@@ -20,6 +20,7 @@ engine::Component* FindKind(LevelControl::Kind kind) {
 
 engine::Component* LevelControl::FindStoryLevel() { return FindKind(Kind::StoryLevel); }
 engine::Component* LevelControl::FindQuickGame() { return FindKind(Kind::QuickGame); }
+engine::Component* LevelControl::FindArena() { return FindKind(Kind::Arena); }
 
 LevelControl* LevelControl::Of(engine::Component* component) { return dynamic_cast<LevelControl*>(component); }
 LevelControl* LevelControl::Of(const engine::Ref<engine::Component>& component) { return Of(component.Get()); }

@@ -15,7 +15,9 @@ namespace game {
 
 class LevelControl {
 public:
-    enum class Kind { StoryLevel, QuickGame };
+    // The Arena's round is endless: it holds no timer for enemies to read, only the way back
+    // after a death.
+    enum class Kind { StoryLevel, QuickGame, Arena };
 
     virtual ~LevelControl() = default;
 
@@ -33,6 +35,7 @@ public:
     // keep it in a Ref and read it back with Of().
     static engine::Component* FindStoryLevel();
     static engine::Component* FindQuickGame();
+    static engine::Component* FindArena();
     // The controller behind a component found above; null once it is gone.
     static LevelControl* Of(const engine::Ref<engine::Component>& component);
     static LevelControl* Of(engine::Component* component);

@@ -8,15 +8,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/InputActions.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
+#include "engine/platform/JsonReader.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/abilities/SummonTemplates.h"
 #include "game/ContentRegistration.h"
 #include "engine/ui/UI.h"
+#include "game/bosses/BossController.h"
 #include "game/content/ArenaLook.h"
 #include "game/content/HeroLook.h"
 #include "game/core/GameManager.h"
@@ -50,7 +55,6 @@ namespace {
 constexpr std::pair<int, int> kChestCoinRange{100, 400};
 
 using engine::Color;
-using engine::Json;
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
@@ -127,24 +131,22 @@ void BuildSpawners(engine::Engine& engine, const LevelBuilder::Description& leve
     }
 }
 
-float Number(const Json& j, const char* key, float fallback) {
-    const auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
-}
-std::string String(const Json& j, const char* key, std::string fallback = {}) {
-    const auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
-}
-Vec2 Point(const Json& j) { return {Number(j, "x", 0), Number(j, "y", 0)}; }
+// Ranges a level's values may take. Far beyond any level we build, close enough that a slip
+// of the keyboard (1e30) is caught.
+constexpr float kMaxDuration = 3600;     // seconds
+constexpr float kMaxHalfSize = 500;      // world units
+constexpr float kMaxCoordinate = 1000;   // world units
+constexpr int kMaxEnemiesPerSpawner = 1000;
+constexpr float kMaxDelay = 3600;        // seconds
+constexpr float kMinInterval = 0.01f;    // seconds
 
-std::vector<LevelBuilder::Placement> Placements(const Json& j, const char* key) {
+Vec2 Point(engine::JsonReader& j) {
+    return {j.Float("x", 0, -kMaxCoordinate, kMaxCoordinate), j.Float("y", 0, -kMaxCoordinate, kMaxCoordinate)};
+}
+
+std::vector<LevelBuilder::Placement> Placements(engine::JsonReader& j, const char* key) {
     std::vector<LevelBuilder::Placement> out;
-    const auto it = j.find(key);
-    if (it == j.end() || !it->is_array()) return out;
-    for (const Json& p : *it) {
-        if (!p.is_object()) continue;
-        out.push_back({String(p, "template"), String(p, "slot"), Point(p)});
-    }
+    for (engine::JsonReader p : j.Objects(key)) out.push_back({p.String("template"), p.String("slot"), Point(p)});
     return out;
 }
 
@@ -175,56 +177,57 @@ std::optional<LevelBuilder::Description> LevelBuilder::Load(int levelNumber) {
 }
 
 std::optional<LevelBuilder::Description> LevelBuilder::LoadAsset(const std::string& name, int levelNumber) {
-    const auto text = engine::files::ReadAllText(engine::files::AssetPath(name));
+    std::string why;
+    const auto text = engine::files::ReadAllText(engine::files::AssetPath(name), &why);
     if (!text) {
-        engine::Log::Error("Level description " + name + " is missing.");
+        engine::Log::Error("Level description " + name + " " + why + ".");
         return std::nullopt;
     }
-    const auto json = engine::json::Parse(*text);
-    if (!json) {
-        engine::Log::Error("Level description " + name + " is not valid JSON.");
-        return std::nullopt;
-    }
-    auto level = Parse(*json, levelNumber);
-    if (!level) engine::Log::Error("Level description " + name + " is not an object.");
-    return level;
+    return Parse(*text, levelNumber, name);
 }
 
-std::optional<LevelBuilder::Description> LevelBuilder::Parse(const Json& j, int levelNumber) {
-    if (!j.is_object()) return std::nullopt;
+std::optional<LevelBuilder::Description> LevelBuilder::Parse(std::string_view text, int levelNumber,
+                                                              const std::string& fileName) {
+    std::string why;
+    const auto json = engine::json::ParseOrdered(text, &why);
+    if (!json || !json->is_object()) {
+        engine::Log::Error("Level description " + fileName + " " + (json ? "is not an object" : why) + ".");
+        return std::nullopt;
+    }
+    engine::LoadReport report(fileName, engine::LogLevel::Error);
+    engine::JsonReader j(*json, report);
     Description d;
     d.levelNumber = levelNumber;
-    d.levelDuration = Number(j, "levelDuration", d.levelDuration);
-    if (const auto b = j.find("boundary"); b != j.end() && b->is_object())
-        d.boundaryHalfSize = {Number(*b, "halfWidth", d.boundaryHalfSize.x), Number(*b, "halfHeight", d.boundaryHalfSize.y)};
-    d.ground = String(j, "ground", d.ground);
-    if (const auto h = j.find("hero"); h != j.end() && h->is_object()) d.heroStart = Point(*h);
-    if (const auto h = j.find("hint"); h != j.end() && h->is_object()) {
-        d.hintTitle = String(*h, "title");
-        d.hintClose = String(*h, "close", d.hintClose);
-        if (const auto lines = h->find("lines"); lines != h->end() && lines->is_array())
-            for (const Json& line : *lines)
-                if (line.is_string()) d.hintLines.push_back(line.get<std::string>());
+    d.levelDuration = j.Float("levelDuration", d.levelDuration, 1, kMaxDuration);
+    if (auto b = j.Object("boundary"))
+        d.boundaryHalfSize = {b->Float("halfWidth", d.boundaryHalfSize.x, 1, kMaxHalfSize),
+                              b->Float("halfHeight", d.boundaryHalfSize.y, 1, kMaxHalfSize)};
+    d.ground = j.String("ground", d.ground);
+    if (auto h = j.Object("hero")) d.heroStart = Point(*h);
+    if (auto h = j.Object("hint")) {
+        d.hintTitle = h->String("title");
+        d.hintClose = h->String("close", d.hintClose);
+        d.hintLines = h->Strings("lines");
     }
-    if (const auto list = j.find("spawners"); list != j.end() && list->is_array()) {
-        for (const Json& s : *list) {
-            if (!s.is_object()) continue;
-            Spawner sp;
-            sp.kind = String(s, "kind", "random") == "zone" ? Spawner::Kind::Zone : Spawner::Kind::Random;
-            sp.enemyTemplate = String(s, "template");
-            sp.maxEnemies = static_cast<int>(Number(s, "maxEnemies", static_cast<float>(sp.maxEnemies)));
-            sp.spawnInterval = Number(s, "spawnInterval", sp.spawnInterval);
-            sp.startDelay = Number(s, "startDelay", sp.startDelay);
-            sp.stopSpawnBeforeEnd = Number(s, "stopSpawnBeforeEnd", sp.stopSpawnBeforeEnd);
-            if (const auto zones = s.find("zones"); zones != s.end() && zones->is_array())
-                for (const Json& z : *zones)
-                    if (z.is_object()) sp.zones.push_back({Point(z), {Number(z, "width", 2), Number(z, "height", 2)}});
-            d.spawners.push_back(std::move(sp));
-        }
+    for (engine::JsonReader s : j.Objects("spawners")) {
+        Spawner sp;
+        const std::string kind = s.String("kind", "random");
+        if (kind != "random" && kind != "zone") s.Reject("kind", "is \"" + kind + "\", not \"random\" or \"zone\"");
+        sp.kind = kind == "zone" ? Spawner::Kind::Zone : Spawner::Kind::Random;
+        sp.enemyTemplate = s.String("template");
+        sp.maxEnemies = s.Int("maxEnemies", sp.maxEnemies, 0, kMaxEnemiesPerSpawner);
+        sp.spawnInterval = s.Float("spawnInterval", sp.spawnInterval, kMinInterval, kMaxDelay);
+        sp.startDelay = s.Float("startDelay", sp.startDelay, 0, kMaxDelay);
+        sp.stopSpawnBeforeEnd = s.Float("stopSpawnBeforeEnd", sp.stopSpawnBeforeEnd, 0, kMaxDelay);
+        for (engine::JsonReader z : s.Objects("zones"))
+            sp.zones.push_back({Point(z), {z.Float("width", 2, kMinInterval, 2 * kMaxHalfSize),
+                                           z.Float("height", 2, kMinInterval, 2 * kMaxHalfSize)}});
+        d.spawners.push_back(std::move(sp));
     }
     d.hazards = Placements(j, "hazards");
     d.bosses = Placements(j, "bosses");
-    d.chestTemplate = String(j, "chest");
+    d.chestTemplate = j.String("chest");
+    if (!report.Clean()) return std::nullopt;
     return d;
 }
 
@@ -320,8 +323,10 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level, Sessi
     }
 
     BuildSpawners(engine, level);
+    BuildSummonManagers(engine, hero, level.boundaryHalfSize);
     for (const Placement& p : level.hazards)
         if (const auto t = FindTemplate(p.objectTemplate, "hazard")) engine::Instantiate(t, Vec3(p.position));
+    int bossBars = 0;
     for (const Placement& p : level.bosses) {
         const auto t = FindTemplate(p.objectTemplate, "boss");
         if (!t) continue;
@@ -334,6 +339,8 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level, Sessi
             engine::Log::Warning("Boss template '" + p.objectTemplate + "' has no defeat report; it does not hold the level.");
             continue;
         }
+        if (auto* controller = boss->GetComponent<BossController>())
+            controller->healthBar = hud.AddBossBar(controller->BossName(), bossBars++);
         if (p.slot == "rividi") *rividi = report;
         else if (p.slot == "dadadad") *dadadad = report;
         else if (p.slot == "ridorere") *ridorere = report;
@@ -342,7 +349,20 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level, Sessi
 }
 
 void LevelBuilder::BuildLevel(engine::Engine& engine, int levelNumber) {
-    if (auto level = Load(levelNumber)) Build(engine, *level);
+    const std::string scene = "Level" + std::to_string(levelNumber);
+    const auto level = Load(levelNumber);
+    if (!level) {
+        engine::Log::Error(scene + " cannot start: its description " + AssetName(levelNumber) + " is missing or damaged.");
+        return;
+    }
+    // A hero that cannot move is no level to play.
+    const auto controls = engine::input::InputActions::Load(PlayerMovement::kControlsAsset);
+    if (!PlayerMovement::ControlsCanMove(controls.get())) {
+        engine::Log::Error(scene + " cannot start: the hero's controls " + PlayerMovement::kControlsAsset +
+                           " give no way to move.");
+        return;
+    }
+    Build(engine, *level);
 }
 
 void LevelBuilder::BuildQuickGame(engine::Engine& engine) {

@@ -23,12 +23,16 @@
 // Spawners are created in the order listed; the first random spawner is the one that dying
 // enemies report to, so it is the one that keeps the field topped up. Templates that are not
 // registered are reported and left out.
+//
+// Every number is checked (type, finite, range); a file that is missing, is not a level
+// description or holds a value it cannot use is an error naming the file and the field, and
+// the level refuses to start rather than playing broken.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/platform/Json.h"
 
 namespace engine {
 class Engine;
@@ -78,14 +82,17 @@ public:
     // "levels/level07.json" for 7.
     static std::string AssetName(int levelNumber);
     static bool HasDescription(int levelNumber);
-    // Reads a description; null (and an error logged) when the file is missing or malformed.
+    // Reads a description; null (and errors logged) when the file is missing or malformed,
+    // or any of its values is rejected.
     static std::optional<Description> Load(int levelNumber);
     static std::optional<Description> LoadAsset(const std::string& assetName, int levelNumber);
-    static std::optional<Description> Parse(const engine::Json& json, int levelNumber);
+    // The same from text; `fileName` names the file in the reports.
+    static std::optional<Description> Parse(std::string_view text, int levelNumber, const std::string& fileName);
 
     // Builds the scene's contents. Call from a scene builder (the active scene is the level).
     static void Build(engine::Engine& engine, const Description& level, Session session = Session::StoryLevel);
-    // Loads and builds level n; an unreadable description builds nothing but the report.
+    // Loads and builds level n; an unreadable description builds nothing but the report
+    // ("Level3 cannot start: ...").
     static void BuildLevel(engine::Engine& engine, int levelNumber);
     // The quick game's arena from kQuickGameAsset, run by the quick game's session.
     static void BuildQuickGame(engine::Engine& engine);

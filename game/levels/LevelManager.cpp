@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunStatus.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Prefs.h"
@@ -157,7 +158,7 @@ int LevelManager::CalculateRewardCoins() const {
     const PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance();
     if (!stats) return 100;
     const int levelKills = stats->enemiesDestroyed > killsAtStart_ ? stats->enemiesDestroyed - killsAtStart_ : 0;
-    return levelKills + 10 * stats->characterLevel + 100;
+    return engine::SaturatingAdd(engine::SaturatingAdd(levelKills, engine::SaturatingMultiply(10, stats->characterLevel)), 100);
 }
 
 int LevelManager::GetCurrentLevelNumber() const {
@@ -185,7 +186,6 @@ void LevelManager::MarkLevelCompleted() {
     engine::Prefs::SetInt(keys::LevelEverCompleted(n), 1);
     if (engine::Prefs::GetInt(keys::HighestCompletedLevelEver, 0) < n)
         engine::Prefs::SetInt(keys::HighestCompletedLevelEver, n);
-    engine::Prefs::Save();
 }
 
 void LevelManager::DestroyAllEnemiesWithEffect() {
@@ -204,8 +204,7 @@ void LevelManager::LevelComplete() {
     completionBegun_ = true;
     const bool story = !GameModeContext::IsQuickGame();
 
-    engine::Prefs::SetInt(keys::Coins, engine::Prefs::GetInt(keys::Coins, keys::CoinsDefault) + CalculateRewardCoins());
-    engine::Prefs::Save();
+    engine::Prefs::SetInt(keys::Coins, engine::SaturatingAdd(engine::Prefs::GetInt(keys::Coins, keys::CoinsDefault), CalculateRewardCoins()));
 
     if (PlayerHealth* hero = PlayerHealth::Instance()) hero->Teleport();
 
@@ -213,11 +212,14 @@ void LevelManager::LevelComplete() {
     std::string_view next;
     if (story) {
         MarkLevelCompleted();
-        SaveSystem::Save(stats);
+        // The reward, the unlocks and the character reach the disk as one change: a crash at
+        // any moment leaves the old run in both files or the new one in both.
+        SaveSystem::SaveTogetherWithPrefs(stats);
         if (stats) stats->ClearSnapshotBeforeLevel();
         next = kStoryMapScene;
     } else {
         if (stats) stats->EndQuickSessionAndRestoreStory();
+        engine::Prefs::Save();
         next = kMainMenuScene;
     }
     engine::RunStatus::SetResult("completed");

@@ -84,6 +84,7 @@ public:
     int CalculateRewardCoins() const;
     float GetRemainingTime() const { return timer; }
     void DestroyAllEnemiesWithEffect();
+    // Sets the completion keys in memory; the completion saves them with the save file.
     void MarkLevelCompleted();
 
     // The timer label's text for a number of seconds left: whole seconds modulo 60, never

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Json.h"
 #include "game/core/GameManager.h"
 #include "game/core/LogFormat.h"
 #include "game/core/PlayerStatsSingleton.h"
@@ -22,23 +23,6 @@ double ForJson(float value) {
     if (ec != std::errc()) return value;
     *end = '\0';
     return std::strtod(buffer, nullptr);
-}
-
-template <typename Int>
-bool ReadInt(const engine::OrderedJson& j, const char* key, Int& out) {
-    auto it = j.find(key);
-    if (it == j.end()) return true;
-    if (!it->is_number_integer()) return false;
-    out = it->template get<Int>();
-    return true;
-}
-
-bool ReadFloat(const engine::OrderedJson& j, const char* key, float& out) {
-    auto it = j.find(key);
-    if (it == j.end()) return true;
-    if (!it->is_number()) return false;
-    out = it->get<float>();
-    return true;
 }
 
 std::vector<std::string> UpgradedSkillNames(const RunState& run) {
@@ -113,28 +97,6 @@ engine::OrderedJson SaveData::ToJson() const {
     j["healthRegenPerSecond"] = ForJson(healthRegenPerSecond);
     j["upgradedSkills"] = upgradedSkills;
     return j;
-}
-
-std::optional<SaveData> SaveData::FromJson(std::string_view text) {
-    const std::optional<engine::OrderedJson> parsed = engine::json::ParseOrdered(text);
-    if (!parsed || !parsed->is_object()) return std::nullopt;
-    const engine::OrderedJson& j = *parsed;
-    SaveData data;
-    const bool ok = ReadInt(j, "characterLevel", data.characterLevel) &&
-                    ReadFloat(j, "experienceProgress", data.experienceProgress) &&
-                    ReadInt(j, "skillPoints", data.skillPoints) && ReadInt(j, "currentHealth", data.currentHealth) &&
-                    ReadInt(j, "dashLevel", data.dashLevel) && ReadFloat(j, "dashSpeed", data.dashSpeed) &&
-                    ReadFloat(j, "dashCooldown", data.dashCooldown) &&
-                    ReadFloat(j, "healthRegenPerSecond", data.healthRegenPerSecond);
-    if (!ok) return std::nullopt;
-    if (auto it = j.find("upgradedSkills"); it != j.end() && !it->is_null()) {
-        if (!it->is_array()) return std::nullopt;
-        for (const auto& name : *it) {
-            if (!name.is_string()) return std::nullopt;
-            data.upgradedSkills.push_back(name.get<std::string>());
-        }
-    }
-    return data;
 }
 
 }  // namespace game

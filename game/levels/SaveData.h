@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/platform/Json.h"
+#include <nlohmann/json_fwd.hpp>
 
 namespace game {
 
@@ -25,11 +25,8 @@ public:
     // spending points, then the recorded values, health clamped to the rebuilt maximum.
     void ApplyTo(PlayerStatsSingleton& player) const;
 
-    // The nine keys in file order.
-    engine::OrderedJson ToJson() const;
-    // Nothing when the text is not JSON, not an object, or holds a value of the wrong type.
-    // Missing keys keep their defaults; a missing skill list counts as empty.
-    static std::optional<SaveData> FromJson(std::string_view text);
+    // The nine keys in file order. Reading them back is the save system's: it checks each.
+    nlohmann::ordered_json ToJson() const;
 
     bool operator==(const SaveData&) const = default;
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
+#include "engine/platform/JsonReader.h"
 #include "game/content/CharacterLook.h"
 
 namespace game {
@@ -38,12 +39,14 @@ struct Reader {
     int Int(const engine::Json& o, const char* field, int lo, int hi) {
         auto it = o.find(field);
         if (it == o.end()) return 0;
-        if (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < lo || it->get<double>() > hi ||
-            it->get<double>() != static_cast<double>(static_cast<long long>(it->get<double>()))) {
+        // Through the checked reader, so "5" and 5.0 mean 5 here as in every data file.
+        std::string why;
+        const auto n = engine::BasicJsonReader<engine::Json>::WholeNumber(*it, lo, hi, why);
+        if (!n) {
             Reject(field, "is not a whole number in " + std::to_string(lo) + " ... " + std::to_string(hi));
             return 0;
         }
-        return static_cast<int>(it->get<double>());
+        return static_cast<int>(*n);
     }
     engine::Color Colour(const engine::Json& o, const char* field, engine::Color fallback) {
         const std::string text = String(o, field, false);

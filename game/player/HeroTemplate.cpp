@@ -40,7 +40,12 @@ using engine::render::ParticleSystem;
 using engine::render::SpriteRenderer;
 
 constexpr float kHeroRadius = 0.34f;  // world units
-constexpr int kFirstGameLayer = 11;   // the engine names 0..10
+// kg. It sets how far every knockback carries the hero: an impulse I moves it at I / mass for
+// the knockback's time, so a burning footprint's 100 over half a second pushes it 2.5 units,
+// clear of the footprint without throwing it across the arena. It also keeps the swarm from
+// shoving the hero about.
+constexpr float kHeroMass = 20;
+constexpr int kFirstGameLayer = 12;   // the engine names 0..11
 
 SceneObject* Child(SceneObject& parent, const char* name, Vec3 local) {
     SceneObject* o = engine::CreateObject(name);
@@ -82,7 +87,7 @@ SceneObject* BuildHero(engine::Engine&) {
 
     auto* body = hero->AddComponent<engine::Body2D>();
     body->SetFreezeRotation(true);
-    body->SetMass(1);
+    body->SetMass(kHeroMass);
     hero->AddComponent<engine::CircleCollider2D>(kHeroRadius);
 
     auto* sprite = hero->AddComponent<SpriteRenderer>(content::HeroBodySprite());

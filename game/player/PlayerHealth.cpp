@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Saturating.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunStatus.h"
 #include "engine/core/SingleInstance.h"
@@ -357,8 +358,8 @@ engine::Routine PlayerHealth::RegenerationRoutine() {
         // The store's health is the hero's; the bar follows its change event.
         PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
         if (!store || store->CurrentHealth() >= store->maxHealth) continue;
-        // Whole points only: 2.7 per second heals 2.
-        if (const int amount = static_cast<int>(store->healthRegenPerSecond); amount > 0) store->Heal(amount);
+        // Whole points only: 2.7 per second heals 2 (an infinite rate heals the most an int holds).
+        if (const int amount = engine::SaturatingToInt(store->healthRegenPerSecond); amount > 0) store->Heal(amount);
     }
 }
 
@@ -442,6 +443,8 @@ void PlayerHealth::Die() {
     }
     if (LevelControl* level = LevelControl::Of(LevelControl::FindStoryLevel())) {
         level->PlayerDeath();
+    } else if (LevelControl* arena = LevelControl::Of(LevelControl::FindArena())) {
+        arena->PlayerDeath();
     } else {
         engine::Log::Warning("LevelManager not found, fallback to MainMenu");
         Object().GetEngine().Scenes().LoadScene("MainMenu");

@@ -33,7 +33,7 @@
 namespace engine {
 class Collider2D;
 class CapsuleCollider2D;
-struct Collision2D;
+class Collision2D;
 namespace audio {
 class AudioClip;
 class AudioSource;

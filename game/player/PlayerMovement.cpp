@@ -46,7 +46,8 @@ bool InMask(std::uint32_t mask, int layer) { return layer >= 0 && layer < 32 && 
 
 PlayerMovement::PlayerMovement() {
     // Created with the component, so the dash button and tests find the actions at once.
-    controls = engine::input::InputActions::Load("input/PlayerControls.json");
+    controls = engine::input::InputActions::Load(kControlsAsset);
+    ControlsCanMove(controls.get());
     if (controls) {
         inputAction_ = controls->FindAction("Move/Input");
         dashAction_ = controls->FindAction("Move/Dash");
@@ -54,6 +55,18 @@ PlayerMovement::PlayerMovement() {
 }
 
 PlayerMovement::~PlayerMovement() = default;
+
+bool PlayerMovement::ControlsCanMove(const engine::input::InputActions* controls) {
+    if (!controls) return false;  // the loader has said why
+    const engine::input::InputAction* move = controls->FindAction("Move/Input");
+    if (move && !move->Bindings().empty()) return true;
+    engine::Log::Error(std::string(kControlsAsset) + ": " +
+                       (!controls->FindMap("Move")  ? "\"maps\" has no \"Move\" map"
+                        : !move                     ? "the \"Move\" map has no \"Input\" action"
+                                                    : "the \"Move/Input\" action has no usable binding") +
+                       "; the hero cannot move");
+    return false;
+}
 
 PlayerStatsSingleton* PlayerMovement::Store() const { return PlayerStatsSingleton::Instance(); }
 

@@ -52,6 +52,11 @@ class PlayerStatsSingleton;
 class PlayerMovement : public engine::Component {
 public:
     PlayerMovement();
+
+    static constexpr const char* kControlsAsset = "input/PlayerControls.json";
+    // Whether the controls give the hero a way to move: a "Move" map whose "Input" action has
+    // a binding. When not, an error naming the file and what is missing is logged.
+    static bool ControlsCanMove(const engine::input::InputActions* controls);
     ~PlayerMovement() override;
 
     // ---- Fields (set by the hero template where the game's editor would)

@@ -20,11 +20,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/ContentRegistration.h"
 #include "game/LaunchOptions.h"
+#include "game/abilities/SummonTemplates.h"
 #include "game/content/ArenaLook.h"
 #include "game/content/HeroLook.h"
 #include "game/content/LevelUpHud.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerStatsSingleton.h"
+#include "game/levels/ArenaRound.h"
 #include "game/player/CameraFollow.h"
 #include "game/player/HeroTemplate.h"
 #include "game/player/PlayerHealth.h"
@@ -207,6 +209,7 @@ void BuildArenaScene(engine::Engine& engine) {
     // Crystals raise levels through the crystal manager; the bar and the level-up menu show them.
     if (!GameManager::Instance()) engine.CreateObject("GameManager")->AddComponent<GameManager>();
     content::BuildFightHud();
+    BuildSummonManagers(engine, hero, field);
 
     const std::vector<EnemySpawner*> spawners = PlaceSpawners(*engine.CreateObject("Spawners"), enemies, horde, field);
     if (horde) {
@@ -215,6 +218,7 @@ void BuildArenaScene(engine::Engine& engine) {
             autoplay->fieldHalfSize = field - kAutoplayMargin;
     }
     PlaceLaunchTemplates();
+    engine.CreateObject("ArenaRound")->AddComponent<ArenaRound>();
 }
 
 }  // namespace game::scenes

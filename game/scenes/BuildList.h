@@ -15,6 +15,7 @@ inline constexpr std::array<std::string_view, 19> kBuildList = {
     "Level7",   "Level8",     "Level9",             "Level10",   "Level11", "Level12", "Level13"};
 
 inline constexpr int kFirstLevelBuildIndex = 6;  // "Level1"
+inline constexpr int kStoryLevelCount = static_cast<int>(kBuildList.size()) - kFirstLevelBuildIndex;
 
 void RegisterBuildList(engine::SceneManager& scenes);
 

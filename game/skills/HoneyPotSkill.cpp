@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/PlayerStatsSingleton.h"
-#include "game/skills/HoneyManagers.h"
+#include "game/abilities/HoneyPotManager.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ HoneyPotSkill::HoneyPotSkill() : EventSkill(SkillId::HoneyPot, UpgradeCost::Free
 
 void HoneyPotSkill::Reset() {
     ClearFlags();
-    DestroyHoneyPotManager();  // no event: nothing else runs the pot
+    HoneyPotManager::RemoveFromScene();  // no event: nothing else runs the pot
     engine::Log::Info("HoneyPotSkill reset.");
 }
 

@@ -21,6 +21,7 @@ constexpr Color kShieldFill{0.45f, 0.82f, 1.0f, 1};
 constexpr Color kTrack{0.05f, 0.06f, 0.08f, 0.78f};
 constexpr Color kBarOutline{0.02f, 0.02f, 0.03f, 0.9f};
 constexpr Color kLabel{0.98f, 0.97f, 0.93f, 1};
+constexpr Color kBossFill{0.78f, 0.08f, 0.1f, 1};
 
 // Nothing on the HUD takes the pointer: a press anywhere reaches the joystick underneath.
 void NoPointer(SceneObject& root) {
@@ -153,6 +154,18 @@ void BuildHint(LevelHud& hud, const LevelHud::Hint& hint) {
 }
 
 }  // namespace
+
+engine::ui::Slider* LevelHud::AddBossBar(std::string_view bossName, int index) const {
+    if (!canvas) return nullptr;
+    constexpr float kTop = 150, kRowHeight = 52;  // under the timer
+    ui::Slider* bar = MakeBar(canvas->Object(), "BossHealthBar", kBossFill, 18);
+    bar->GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {0, kTop + kRowHeight * static_cast<float>(index)}, {760, 40});
+    ui::Text* name = MakeLabel(bar->Object(), "BossName", bossName, 30);
+    name->GetComponent<ui::RectTransform>()->StretchToParent();
+    NoPointer(bar->Object());
+    bar->Object().SetActive(false);
+    return bar;
+}
 
 LevelHud LevelHud::Build(const Hint& hint) {
     LevelHud hud;

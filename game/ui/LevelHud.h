@@ -6,12 +6,14 @@
 //   top edge      the experience bar across the screen, the level label under its right end
 //   top left      the health bar (its length follows the maximum health) and, under it, the
 //                 shield icon and bar while a shield is up
-//   top centre    the level timer
+//   top centre    the level timer and, under it, a boss's health bar with its name (hidden
+//                 until the boss comes out)
 //   centre        the level-up panel (over the HUD) and the hint window at the level's start
 //
 // Build makes the canvases and returns the pieces for the scene builder to hand to the
 // level controller, the hero's health and the crystal manager.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -51,6 +53,8 @@ public:
 
     // The hint is left out when it has no title and no lines.
     static LevelHud Build(const Hint& hint);
+    // A boss's bar on this HUD, the `index`-th under the timer, hidden; its name on it.
+    engine::ui::Slider* AddBossBar(std::string_view bossName, int index = 0) const;
 };
 
 }  // namespace game

@@ -23,6 +23,23 @@ TEST(CommandLineTest, BadInputIsRefusedWithAClearMessage) {
     };
     for (const Case& c : cases) EXPECT_EQ(app::ParseCommandLine(c.args).error, c.error);
 
+    // Values that look like numbers but are none the game can use, a value forgotten before
+    // the next option, and empty values: each is refused (main exits with status 2).
+    const Case unusable[] = {
+        {{"--seconds", "nan"}, "--seconds needs a number of seconds, got 'nan'"},
+        {{"--seconds", "inf"}, "--seconds needs a number of seconds, got 'inf'"},
+        {{"--seconds", "1e-300"}, "--seconds 1e-300 is shorter than the shortest time the game counts (0.000001 s)"},
+        {{"--fixed-dt", "nan"}, "--fixed-dt needs seconds in (0, 1], got 'nan'"},
+        {{"--fixed-dt", "-inf"}, "--fixed-dt needs seconds in (0, 1], got '-inf'"},
+        {{"--fixed-dt", "1e-300"}, "--fixed-dt 1e-300 is shorter than the shortest time the game counts (0.000001 s)"},
+        {{"--fixed-dt", " 0.02"}, "--fixed-dt needs seconds in (0, 1], got ' 0.02'"},
+        {{"--data-dir", "--autoplay"}, "missing value for --data-dir (found the option '--autoplay' instead)"},
+        {{"--scene", "--headless", "Arena"}, "missing value for --scene (found the option '--headless' instead)"},
+        {{"--data-dir", ""}, "empty value for --data-dir"},
+        {{"--frames", "99999999999999999999"}, "--frames needs a whole number, got '99999999999999999999'"},
+    };
+    for (const Case& c : unusable) EXPECT_EQ(app::ParseCommandLine(c.args).error, c.error);
+
     auto ok = app::ParseCommandLine({"--headless", "--scene", "Arena", "--frames", "30", "--seed", "7",
                                      "--fixed-dt", "0.02", "--log-level", "debug", "--autoplay"});
     EXPECT_TRUE(ok.error.empty());

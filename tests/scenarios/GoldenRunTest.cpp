@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kRecordedFingerprint = "1ea7152d87ebf6d4";
+constexpr const char* kRecordedFingerprint = "9c3a721a5d31a73b";
 
 class GoldenRun : public testing_support::TestWorld {
 protected:
@@ -20,12 +20,14 @@ protected:
         DropEngine();  // the runner builds its own engine
     }
     std::string Play() {
-        auto parsed = app::ParseCommandLine({"--headless", "--scene", "Arena", "--autoplay", "--seed", "7",
+        auto parsed = app::ParseCommandLine({"--headless", "--scene", "Arena", "--autoplay", "--seed", "3",
                                              "--seconds", "60", "--data-dir", dataDir().string()});
         EXPECT_TRUE(parsed.error.empty());
         parsed.options.logLevel = engine::LogLevel::Error;
         const app::RunOutcome out = app::RunGame(parsed.options);
         EXPECT_EQ(out.exitCode, 0);
+        // A hero who lives through the minute keeps the whole minute in the fingerprint.
+        EXPECT_EQ(out.summary["result"].get<std::string>(), "running") << out.summary.dump();
         return out.summary["world_hash"].get<std::string>();
     }
 };

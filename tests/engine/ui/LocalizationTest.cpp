@@ -1,4 +1,9 @@
 // String tables, the locale switch and text bindings.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Localization.h"
@@ -121,4 +126,74 @@ TEST_F(LocalizationTest, EveryEnglishEntryHasARussianText) {
 }
 
 }  // namespace
+// Damaged locale lists and string tables never stop the game: a wrong-typed value is reported
+// naming the file and the field, and the rest of the file is used.
+class DamagedLocaleFiles : public LocalizationTest {
+protected:
+    void SetUp() override {
+        LocalizationTest::SetUp();
+        real_ = engine::files::AssetsDir();
+        assets_ = std::filesystem::temp_directory_path() / ("swarmbound-locale-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(assets_ / "locale" / "en");
+        engine::files::SetAssetsDir(assets_);
+    }
+    void TearDown() override {
+        engine::files::SetAssetsDir(real_);
+        std::filesystem::remove_all(assets_);
+        LocalizationTest::TearDown();
+    }
+    void Write(const char* relative, const std::string& text) {
+        std::ofstream(assets_ / relative, std::ios::binary | std::ios::trunc) << text;
+        Localization::Reset();
+    }
+    std::filesystem::path real_, assets_;
+};
+
+TEST_F(DamagedLocaleFiles, AWrongTypedLocaleFieldIsReportedAndTheLocaleKept) {
+    Write("locale/locales.json", R"([{"code": "en", "name": 5}, {"code": 7}, "de", {"code": "ru", "nativeName": []}])");
+    const auto& locales = Localization::AvailableLocales();
+    ASSERT_EQ(locales.size(), 2u);
+    EXPECT_EQ(locales[0].name, "en") << "the code stands in for a name that is no text";
+    EXPECT_EQ(locales[1].code, "ru");
+    EXPECT_EQ(locales[1].nativeName, "ru");
+    for (const char* report : {"locale/locales.json: \"locales[0].name\" is 5, not a text",
+                               "locale/locales.json: \"locales[1].code\" is 7, not a text",
+                               "locale/locales.json: \"locales[2]\" is \"de\", not an object; left out",
+                               "locale/locales.json: \"locales[3].nativeName\" is a list, not a text"})
+        EXPECT_TRUE(log().ContainsSubstring(report)) << report;
+}
+
+TEST_F(DamagedLocaleFiles, AStringTableKeepsItsTextsAndReportsTheRest) {
+    Write("locale/locales.json", R"([{"code": "en"}])");
+    struct Case {
+        std::string table;
+        const char* play;  // what "Play" reads as
+        const char* report;
+    };
+    const Case cases[] = {
+        {R"({"Play": "Play!", "Quit": 3, "Deep": {"a": 1}})", "Play!", "UI_Texts.json: \"Quit\" is 3, not a text; left out"},
+        {R"({"Play": "Play!", "Quit": )", "Play", "is not a JSON object of texts (it is not valid JSON"},
+        {std::string(50000, '['), "Play", "(it nests deeper than 64 levels)"},
+        {"", "Play", "(it is empty)"},
+        {std::string("\xff\xfe\0\x01", 4), "Play", "(it is not valid JSON"},
+        {R"({"Play": "Level {99999999999999999999} of {0}"})", "Level {99999999999999999999} of {0}", ""},
+    };
+    for (const Case& c : cases) {
+        Write("locale/en/UI_Texts.json", c.table);
+        log().Clear();
+        EXPECT_EQ(Localization::GetString("UI_Texts", "Play"), c.play) << c.table.substr(0, 40);
+        if (*c.report) {
+            EXPECT_TRUE(log().ContainsSubstring(c.report)) << c.table.substr(0, 40);
+        }
+    }
+    // A placeholder number too large for any argument list is left as written.
+    EXPECT_EQ(Localization::Format("Level {99999999999999999999} of {0}", {"3"}), "Level {99999999999999999999} of 3");
+    std::filesystem::remove(assets_ / "locale" / "en" / "UI_Texts.json");
+    std::filesystem::create_directory(assets_ / "locale" / "en" / "UI_Texts.json");
+    Localization::Reset();
+    log().Clear();
+    EXPECT_EQ(Localization::GetString("UI_Texts", "Play"), "Play");
+    EXPECT_TRUE(log().ContainsSubstring("UI_Texts.json is a folder, not a file"));
+}
+
 }  // namespace ui_test

@@ -58,6 +58,36 @@ TEST_F(AutoplayPlayerTest, SteersAwayFromTheNearestEnemyTowardCrystalsAndAlongTh
     }
 }
 
+TEST_F(AutoplayPlayerTest, KeepsOutOfDangersStepsAsideFromChargesAndWalksToAGoal) {
+    AutoplayPlayer player;
+    player.wanderInterval = 1e9f;
+    using Danger = AutoplayPlayer::Danger;
+    struct Case {
+        const char* name;
+        std::vector<Danger> dangers;
+        std::vector<Vec2> crystals;
+        const Vec2* goal;
+        Vec2 expectSign;
+    };
+    const Vec2 up{0, 1};
+    const Case cases[] = {
+        {"inside a marked patch to the right: out to the left", {{{1.5f, 0}, 2.5f}}, {}, nullptr, {-1, 0}},
+        {"a charge coming from the left along the hero's row: aside, not away",
+         {{{-4, 0.3f}, 5.5f, {6, 0}}}, {}, nullptr, {0, -1}},
+        {"a goal replaces the crystal", {}, {{4, 0}}, &up, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vec2 d = player.Steer({0, 0}, {}, c.crystals, c.dangers, c.goal);
+        if (c.expectSign.x != 0) {
+            EXPECT_GT(d.x * c.expectSign.x, 0.3f) << d.x << ", " << d.y;
+        }
+        if (c.expectSign.y != 0) {
+            EXPECT_GT(d.y * c.expectSign.y, 0.3f) << d.x << ", " << d.y;
+        }
+    }
+}
+
 TEST_F(AutoplayPlayerTest, MovesTheHeroThroughTheInputAndKeepsInsideTheArena) {
     StartArena(12);
     auto* move = hero->GetComponent<game::PlayerMovement>();

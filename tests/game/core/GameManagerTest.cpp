@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <vector>
 
 #include "engine/platform/Prefs.h"
@@ -219,6 +221,23 @@ TEST_F(CrystalManager, EnsureExistsInsideASceneBuildGivesAHolderAtOnce) {
     EXPECT_EQ(GameModeContext::Instance(), holder);
     holder->SetQuickGame();
     EXPECT_TRUE(GameModeContext::IsQuickGame());
+}
+
+// A store at the end of the int range (a damaged or edited save, a very long run) levels up
+// without wrapping: level, points and the crystal threshold stay at the top.
+TEST_F(CrystalManager, CountersAtTheIntLimitSaturateOnLevelUp) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    PlayerStatsSingleton* s = MakeStore();
+    GameManager* m = MakeManager();
+    s->characterLevel = kMax;
+    s->skillPoints = kMax;
+    m->SyncFromPlayerStats();
+    m->SetCounters(3, 4, kMax);
+    m->CollectCrystal(1);
+    m->CollectCrystal(kMax);
+    EXPECT_EQ(m->GetCurrentLevel(), kMax);
+    EXPECT_EQ(s->characterLevel, kMax);
+    EXPECT_EQ(s->skillPoints, kMax);
 }
 
 }  // namespace

@@ -10,11 +10,11 @@
 namespace enemies_test {
 namespace {
 
-// The shipped table: three kinds, each composing all four parts with its own numbers.
+// The shipped table: five kinds, each composing all four parts with its own numbers.
 TEST(EnemyKinds, TheShippedTableLoadsEveryKindWithItsNumbers) {
     const game::EnemyKindTable table = game::LoadEnemyKinds();
     EXPECT_TRUE(table.rejected.empty()) << table.rejected.front();
-    ASSERT_EQ(table.kinds.size(), 3u);
+    ASSERT_EQ(table.kinds.size(), 5u);
     struct Case {
         const char* name;
         int health;
@@ -22,7 +22,8 @@ TEST(EnemyKinds, TheShippedTableLoadsEveryKindWithItsNumbers) {
         int damage;
         float attackRange;
     };
-    const Case cases[] = {{"Mite", 10, 3.6f, 4, 1.0f}, {"Beetle", 50, 3.0f, 10, 1.5f}, {"Stag", 160, 1.8f, 20, 1.8f}};
+    const Case cases[] = {{"Mite", 10, 3.6f, 4, 1.0f}, {"Beetle", 50, 3.0f, 10, 1.5f}, {"Stag", 160, 1.8f, 20, 1.8f},
+                          {"Roach", 30, 4.5f, 8, 1.2f}, {"IceMite", 25, 3.2f, 6, 1.1f}};
     for (size_t i = 0; i < std::size(cases); ++i) {
         const game::EnemyKind& k = table.kinds[i];
         SCOPED_TRACE(k.name);
@@ -125,4 +126,17 @@ TEST_F(EnemyTemplateTest, TheTemplateComposesTheListedPartsAndTheNumbers) {
 }
 
 }  // namespace
+// The table reads numbers as every data file does: a text or a whole decimal that means an
+// in-range number is that number; a huge or non-finite one is refused.
+TEST(EnemyKinds, NumbersReadAsTheyDoInEveryDataFile) {
+    const game::EnemyKindTable t = game::ParseEnemyKinds(R"({"kinds":[
+        {"name":"A","look":"Mite","parts":[],"health":"5","damage":2.0,"moveSpeed":"1.5","attackRange":1,"radius":1,"mass":1},
+        {"name":"B","look":"Mite","parts":[],"health":5,"damage":1,"moveSpeed":1e39,"attackRange":1,"radius":1,"mass":1}]})");
+    ASSERT_EQ(t.kinds.size(), 1u);
+    EXPECT_EQ(t.kinds[0].health, 5);
+    EXPECT_EQ(t.kinds[0].damage, 2);
+    EXPECT_FLOAT_EQ(t.kinds[0].moveSpeed, 1.5f);
+    EXPECT_EQ(t.rejected, std::vector<std::string>{"enemy kind 'B': 'moveSpeed' must be a finite number above 0"});
+}
+
 }  // namespace enemies_test

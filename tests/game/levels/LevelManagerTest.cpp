@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -317,6 +318,34 @@ TEST_F(LevelWorld, QuickGameCompletionPaysButRecordsNoProgress) {
     EXPECT_FALSE(store->isInTemporarySession) << "the story run is back";
     EXPECT_EQ(store->characterLevel, 6);
     ASSERT_TRUE(StepUntil([&] { return engine().Scenes().ActiveSceneName() == "MainMenu"; }, 400));
+}
+
+TEST_F(LevelWorld, CoinsAndTheRewardSaturateInsteadOfWrapping) {
+    LoadLevel("Level3", 8);
+    store->characterLevel = std::numeric_limits<int>::max();
+    store->enemiesDestroyed = std::numeric_limits<int>::max();
+    EXPECT_EQ(level->CalculateRewardCoins(), std::numeric_limits<int>::max());
+    Prefs::SetInt(keys::Coins, std::numeric_limits<int>::max() - 10);
+    StepFrames(1);
+    level->LevelComplete();
+    EXPECT_EQ(Prefs::GetInt(keys::Coins), std::numeric_limits<int>::max());
+    Prefs::Load();
+    EXPECT_EQ(Prefs::GetInt(keys::Coins), std::numeric_limits<int>::max()) << "and saved so";
+}
+
+// The reward and the unlocks reach the disk only together with the character: a crash while
+// the completion's first write is under way leaves the coins, the keys and the save as they were.
+TEST_F(LevelWorld, ACrashDuringTheCompletionsFirstWriteLeavesTheOldRunEverywhere) {
+    LoadLevel("Level3", 8);
+    Prefs::SetInt(keys::Coins, 50);
+    ASSERT_TRUE(Prefs::Save());
+    StepFrames(1);
+    engine::files::StopNextGroupWriteForTests(0);
+    level->LevelComplete();
+    Prefs::Load();  // the restart
+    EXPECT_EQ(Prefs::GetInt(keys::Coins), 50);
+    EXPECT_FALSE(Prefs::HasKey(keys::LevelCompleted(3)));
+    EXPECT_FALSE(game::SaveSystem::HasSave());
 }
 
 TEST_F(LevelWorld, HintPausesUntilClosed) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -206,7 +207,7 @@ TEST_F(SaveFile, SavedHealthAboveTheRebuiltMaximumIsClamped) {
     EXPECT_EQ(s->CurrentHealth(), 120);
 }
 
-class CorruptSave : public SaveFile, public ::testing::WithParamInterface<const char*> {};
+class CorruptSave : public SaveFile, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(CorruptSave, StartsAFreshRunAndKeepsTheBadFileAside) {
     const std::string bad = GetParam();
@@ -229,10 +230,152 @@ TEST_P(CorruptSave, StartsAFreshRunAndKeepsTheBadFileAside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CorruptSave,
-                         ::testing::Values("", "{", R"({"characterLevel": 5, "experienceProgress": 0.0, "skillPo)",
-                                           "[1, 2, 3]", R"({"characterLevel": "five"})",
-                                           R"({"characterLevel": 5, "upgradedSkills": "DashSkill"})",
-                                           R"({"characterLevel": 5, "upgradedSkills": [7]})"));
+                         ::testing::Values(std::string(), "{", R"({"characterLevel": 5, "experienceProgress": 0.0, "skillPo)",
+                                           "[1, 2, 3]", "\x89PNG\r\n\x1a\n\xff\xfe",
+                                           "{\"characterLevel\": " + std::string(50000, '[')),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// A save that is an object but holds values the game cannot use: each field is checked on its
+// own. A missing key takes the fresh run's value, a value out of range is clamped, a value of
+// the wrong type or not finite takes the fresh run's value; each is reported naming the file
+// and the field, the rest loads, and the file is kept as it was before a save replaces it.
+struct DamagedFieldCase {
+    const char* name;
+    const char* text;
+    int level, points, health, dashLevel;
+    float dashSpeed, regen;
+    std::vector<std::string> skills;
+    std::vector<std::string> reports;  // each: a part of one warning after the file's name
+    bool keptAside = true;             // false: nothing in the file is lost by saving over it
+};
+
+class DamagedFields : public SaveFile, public ::testing::WithParamInterface<DamagedFieldCase> {};
+
+TEST_P(DamagedFields, LoadTheRestAndReportEachField) {
+    const DamagedFieldCase& c = GetParam();
+    WriteFile(c.text);
+    PlayerStatsSingleton* s = Relaunch();
+    EXPECT_EQ(s->characterLevel, c.level);
+    EXPECT_EQ(s->skillPoints, c.points);
+    EXPECT_EQ(s->CurrentHealth(), c.health);
+    EXPECT_EQ(s->dashLevel, c.dashLevel);
+    EXPECT_EQ(s->dashSpeed, c.dashSpeed);
+    EXPECT_EQ(s->healthRegenPerSecond, c.regen);
+    std::vector<std::string> skills;
+    for (const auto& skill : s->GetAllSkills())
+        if (skill->IsUpgraded()) skills.emplace_back(skill->ClassName());
+    EXPECT_EQ(skills, c.skills);
+    const std::string file = SaveSystem::SavePath().string();
+    for (const std::string& r : c.reports)
+        EXPECT_TRUE(log().ContainsSubstring(file + ": \"" + r)) << r;
+    EXPECT_FALSE(log().Contains(engine::LogLevel::Error, "[SAVE SYSTEM] Failed to parse save data!"));
+
+    // The damaged file is kept before anything overwrites it; what loaded saves and reads back whole.
+    const auto aside = file + ".corrupt-1";
+    const std::string kept = c.keptAside ? c.text : "<missing>";
+    EXPECT_EQ(engine::files::ReadAllText(aside).value_or("<missing>"), kept);
+    ASSERT_TRUE(SaveSystem::Save(s));
+    PlayerStatsSingleton* again = Relaunch();
+    EXPECT_FALSE(log().ContainsSubstring(file + ": ")) << "the saved file is clean";
+    EXPECT_EQ(again->characterLevel, c.level);
+    EXPECT_EQ(again->dashSpeed, c.dashSpeed);
+    EXPECT_EQ(engine::files::ReadAllText(aside).value_or("<missing>"), kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamagedFields,
+    ::testing::Values(
+        DamagedFieldCase{"HugeDashSpeed",
+                         R"({"characterLevel": 4, "experienceProgress": 0.0, "skillPoints": 2, "currentHealth": 64,
+                             "dashLevel": 1, "dashSpeed": 1e39, "dashCooldown": 5.0, "healthRegenPerSecond": 1e39,
+                             "upgradedSkills": []})",
+                         4, 2, 64, 1, 0, 0, {},
+                         {"dashSpeed\" is 1e+39, outside 0 ... 1000; using 0",
+                          "healthRegenPerSecond\" is 1e+39, outside"}},
+        DamagedFieldCase{"NonFiniteText",
+                         R"({"characterLevel": 4, "experienceProgress": 0.0, "skillPoints": 2, "currentHealth": 64,
+                             "dashLevel": 1, "dashSpeed": "nan", "dashCooldown": "inf", "healthRegenPerSecond": 2})",
+                         4, 2, 64, 1, 0, 2, {},
+                         {"dashSpeed\" is \"nan\", not a finite number; using 0", "dashCooldown\" is \"inf\""}},
+        DamagedFieldCase{"Empty", "{}", 1, 0, 100, 0, 0, 0, {},
+                         {"characterLevel\" is missing; the fresh run's value is used",
+                          "currentHealth\" is missing"},
+                         false},
+        DamagedFieldCase{"NegativeCounts",
+                         R"({"characterLevel": -3, "experienceProgress": -1.0, "skillPoints": -5, "currentHealth": -9,
+                             "dashLevel": -1, "dashSpeed": 20.0, "dashCooldown": 5.0, "healthRegenPerSecond": 0.0})",
+                         1, 0, 100, 0, 20, 0, {},
+                         {"skillPoints\" is -5, outside 0 ... 100000; clamped to 0", "dashLevel\" is -1, outside",
+                          "currentHealth\" is -9, outside 1 ... 2147483647; using 100",
+                          "characterLevel\" is -3, outside 1 ... 100000; clamped to 1"}},
+        DamagedFieldCase{"CountersAtTheIntLimit",
+                         R"({"characterLevel": 2147483647, "experienceProgress": 0.0, "skillPoints": 2147483647,
+                             "currentHealth": 2147483647, "dashLevel": 0, "dashSpeed": 0.0, "dashCooldown": 0.0,
+                             "healthRegenPerSecond": 0.0})",
+                         100000, 100000, 100, 0, 0, 0, {},
+                         {"characterLevel\" is 2147483647, outside 1 ... 100000; clamped to 100000"}},
+        DamagedFieldCase{"WrongTypes",
+                         R"({"characterLevel": "five", "experienceProgress": 0.0, "skillPoints": "2", "currentHealth": 64.0,
+                             "dashLevel": true, "dashSpeed": 20.0, "dashCooldown": 5.0, "healthRegenPerSecond": 0.0,
+                             "upgradedSkills": "DashSkill"})",
+                         1, 2, 64, 0, 20, 0, {},
+                         {"characterLevel\" is \"five\", not a number; using 1", "dashLevel\" is true, not a number",
+                          "upgradedSkills\" is \"DashSkill\", not a list; left out"}},
+        DamagedFieldCase{"ASkillNameThatIsNoText",
+                         R"({"characterLevel": 5, "experienceProgress": 0.0, "skillPoints": 1, "currentHealth": 90,
+                             "dashLevel": 0, "dashSpeed": 0.0, "dashCooldown": 0.0, "healthRegenPerSecond": 0.0,
+                             "upgradedSkills": [7, "MaxHealthSkill"]})",
+                         5, 1, 90, 0, 0, 0, {"MaxHealthSkill"}, {"upgradedSkills[0]\" is 7, not a text; left out"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A level's completion writes the preference store (and its copy) and the save file as one
+// change. Stopped as a crash would stop it, in the middle of each step of its write sequence,
+// the next launch finds the old run in both files or the new run in both.
+TEST_F(SaveFile, ACompletionStoppedAtAnyStepLeavesBothFilesOldOrBothNew) {
+    using engine::Prefs;
+    namespace keys = game::keys;
+    PlayerStatsSingleton* s = MakeStore();
+    auto commitOld = [&] {
+        Prefs::SetInt(keys::Coins, 100);
+        Prefs::DeleteKey(keys::LevelCompleted(2));
+        s->characterLevel = 2;
+        ASSERT_TRUE(SaveSystem::SaveTogetherWithPrefs(s));
+    };
+    commitOld();
+    const int steps = 5;  // the journal, prefs.json, prefs.json.bak, savegame.json, the journal's removal
+    for (int stop = 0; stop <= steps; ++stop) {
+        Prefs::SetInt(keys::Coins, 250);
+        Prefs::SetInt(keys::LevelCompleted(2), 1);
+        s->characterLevel = 3;
+        if (stop < steps) engine::files::StopNextGroupWriteForTests(stop);
+        EXPECT_EQ(SaveSystem::SaveTogetherWithPrefs(s), stop == steps);
+
+        s = Relaunch();
+        const bool newCoins = Prefs::GetInt(keys::Coins) == 250;
+        const bool newKeys = Prefs::GetInt(keys::LevelCompleted(2)) == 1;
+        const bool newSave = s->characterLevel == 3;
+        EXPECT_EQ(newCoins, newSave) << "stopped in step " << stop;
+        EXPECT_EQ(newKeys, newSave) << "stopped in step " << stop;
+        EXPECT_EQ(newSave, stop >= 1) << "decided once the journal is down; stopped in step " << stop;
+        EXPECT_FALSE(engine::files::Exists(engine::files::DataPath(engine::files::kJournalName)));
+        // A second launch changes nothing more.
+        s = Relaunch();
+        EXPECT_EQ(s->characterLevel == 3, newSave);
+        EXPECT_EQ(Prefs::GetInt(keys::Coins) == 250, newCoins);
+        commitOld();
+    }
+}
+
+TEST_F(SaveFile, AFolderInPlaceOfTheSaveIsMovedAsideAndTheRunStartsFresh) {
+    std::filesystem::create_directory(SaveSystem::SavePath());
+    PlayerStatsSingleton* s = Relaunch();
+    EXPECT_TRUE(log().ContainsSubstring(SaveSystem::SavePath().string() + ": is a folder, not a file"));
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "[SAVE SYSTEM] Failed to parse save data!"));
+    EXPECT_EQ(s->characterLevel, 1);
+    s->characterLevel = 3;
+    ASSERT_TRUE(SaveSystem::Save(s));
+    EXPECT_EQ(Relaunch()->characterLevel, 3);
+}
 
 TEST_F(SaveFile, LoadIsSkippedWhileAResetIsPendingAndWithoutAFile) {
     PlayerStatsSingleton* s = MakeStore();

@@ -151,7 +151,9 @@ TEST_F(PlayerHealthTest, RegenerationWholePointsUpToTheStoresMaximum) {
         int bar;
         int afterOneSecond;
     };
-    const Case cases[] = {{2.7f, 50, 52}, {5, 98, 100}, {5, 100, 100}, {0.9f, 50, 50}};
+    // An infinite or huge rate (a damaged save) heals to the maximum, with no wrap on the way.
+    const Case cases[] = {{2.7f, 50, 52}, {5, 98, 100}, {5, 100, 100}, {0.9f, 50, 50},
+                          {std::numeric_limits<float>::infinity(), 50, 100}, {3e9f, 50, 100}};
     MakeHero();
     for (const Case& c : cases) {
         store->healthRegenPerSecond = c.regen;

@@ -305,7 +305,8 @@ TEST_F(PlayerMovementTest, OnIceTheInputSteersThreePercentPerStepAtTheBoostedSpe
 TEST_F(PlayerMovementTest, KnockbackIgnoresInputForItsDurationThenStopsTheHero) {
     Key("rightArrow", true);
     StepFrames(3);
-    move->ApplyKnockback({0, 6}, 0.3f);
+    // An impulse of 6 per kilogram of the hero: 6 units per second upward.
+    move->ApplyKnockback({0, 6 * body->Mass()}, 0.3f);
     EXPECT_TRUE(move->isKnockedBack);
     StepSeconds(0.2f);
     EXPECT_NEAR(body->Velocity().y, 6, 1e-3f) << "input does not overwrite the push";
