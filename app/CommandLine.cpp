@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "game/meta/CharacterCatalog.h"
 #include "game/skills/SkillId.h"
 
 namespace app {
@@ -32,6 +33,17 @@ bool ParseDouble(const std::string& text, double& out) {
     return ParseNumber(text, out) && std::isfinite(out);
 }
 
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 // Frame lengths and run lengths become floats inside the game: a value too small for one
 // would silently turn into 0.
 constexpr double kShortestTime = 1e-6;  // seconds
@@ -49,10 +61,12 @@ std::string Usage() {
            "  --autoplay            a built-in player drives the input\n"
            "  --data-dir DIR        where the preference store and the save file live\n"
            "  --screenshot FILE     write a PNG of the last frame (window mode)\n"
+           "  --window WxH          window size in pixels (default 1280x720), e.g. 2400x1080\n"
            "  --log-level LEVEL     error|warning|info|debug\n"
            "  --ads MODE            simulated ads: ready|not-ready|not-loaded|fail|close\n"
            "  --enemies N           the Arena starts with N insects in a field sized for them, kept topped up\n"
            "  --invulnerable        test option: the hero takes no damage, so long runs stay busy\n"
+           "  --character ID        play as this character (ember|frost|scratch); the player's choice is kept\n"
            "  --skills A,B,...      the Arena starts with these skills taken (class names, e.g.\n"
            "                        PuppySummonSkill,AoeAttackSkill): a debugging aid\n"
            "  --place A,B,...       the Arena places these templates in a ring around the hero at\n"
@@ -120,6 +134,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.dataDir)) return r;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return r;
+        } else if (a == "--window") {
+            if (!value(v)) return r;
+            if (!ParseWindowSize(v, o.windowWidth, o.windowHeight))
+                return r.error = "--window needs WIDTHxHEIGHT in pixels (each 64..8192), got '" + v + "'", r;
         } else if (a == "--log-level") {
             if (!value(v)) return r;
             if (!engine::ParseLogLevel(v, o.logLevel)) return r.error = "--log-level must be error|warning|info|debug, got '" + v + "'", r;
@@ -133,6 +151,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) return r;
             if (!ParseNumber(v, n) || n < 0) return r.error = "--enemies needs a whole number, got '" + v + "'", r;
             o.enemies = n;
+        } else if (a == "--character") {
+            if (!value(v)) return r;
+            if (!game::CharacterCatalog::Find(v)) return r.error = "--character must be a character id, got '" + v + "'", r;
+            o.character = v;
         } else if (a == "--skills") {
             if (!value(v)) return r;
             o.skills = SplitList(v);

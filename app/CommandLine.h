@@ -19,9 +19,12 @@ struct Options {
     bool autoplay = false;
     std::string dataDir;
     std::string screenshot;
+    int windowWidth = 1280;  // pixels; phone shapes such as 2400x1080 or 1080x2400 can be tried
+    int windowHeight = 720;
     engine::LogLevel logLevel = engine::LogLevel::Warning;
     std::string ads = "ready";
     std::optional<int> enemies;
+    std::string character;  // a character id; empty: the one the player chose
     bool invulnerable = false;
     std::vector<std::string> skills;  // skill class names the Arena grants at its start
     std::vector<std::string> place;   // object templates the Arena places around the hero

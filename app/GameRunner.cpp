@@ -95,7 +95,7 @@ RunOutcome RunGame(const Options& options) {
 
     if (!options.headless) {
         std::string error;
-        if (!HasDisplay() || !engine::render::Window::Open("Swarmbound", 1280, 720, error)) {
+        if (!HasDisplay() || !engine::render::Window::Open("Swarmbound", options.windowWidth, options.windowHeight, error)) {
             out.exitCode = 1;
             out.error = "swarmbound: no display to open a window on" + (error.empty() ? "" : " (" + error + ")") +
                         ".\nRun with --headless, or under a virtual display: xvfb-run -a swarmbound ...";
@@ -115,6 +115,7 @@ RunOutcome RunGame(const Options& options) {
     launch.autoplay = options.autoplay;
     launch.ads = options.ads;
     launch.enemies = options.enemies;
+    launch.character = options.character;
     launch.invulnerableHero = options.invulnerable;
     launch.skills = options.skills;
     launch.place = options.place;

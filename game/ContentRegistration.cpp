@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "game/abilities/AbilityTemplates.h"
 #include "game/abilities/DogTemplates.h"
+#include "game/abilities/HeroAbilityTemplates.h"
 #include "game/abilities/SummonTemplates.h"
 #include "game/bosses/BossTemplates.h"
 #include "game/content/HeroLook.h"
@@ -29,6 +30,7 @@ void RegisterContent(engine::Engine& engine) {
     RegisterHeroTemplates();
     RegisterShieldTemplates();
     RegisterAbilityTemplates();
+    RegisterHeroAbilityTemplates();
     RegisterSummonTemplates();
     RegisterEnemyTemplates();
     RegisterHazardTemplates();

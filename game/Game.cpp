@@ -11,6 +11,7 @@
 #include "game/core/WorldFingerprint.h"
 #include "game/levels/PrefsKeys.h"
 #include "game/scenes/BuildList.h"
+#include "game/ui/FocusInstaller.h"
 
 namespace game {
 namespace {
@@ -24,6 +25,7 @@ void InstallGame(engine::Engine& engine, const LaunchOptions& options) {
     SetLaunch(options);
     scenes::RegisterBuildList(engine.Scenes());
     RegisterContent(engine);
+    engine.GetOrCreateSystem<FocusInstaller>();
     if (options.autoplay) {
         engine.GetOrCreateSystem<autoplay::AutoplayPlayer>();
         engine.GetOrCreateSystem<autoplay::AutoplaySkillPicker>();

@@ -12,6 +12,7 @@ struct LaunchOptions {
     std::string ads = "ready";     // the simulated ad service's mode
     std::optional<int> enemies;    // the Arena's crowd: filled before play and kept topped up
     bool invulnerableHero = false; // a test option: the hero ignores all damage for the whole run
+    std::string character;         // play as this character (an id); empty: the stored choice
     std::vector<std::string> skills;  // skill class names the Arena grants at its start
     std::vector<std::string> place;   // object templates the Arena places around the hero
 };

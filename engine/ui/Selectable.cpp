@@ -78,8 +78,14 @@ Selectable* Selectable::FindSelectable(Vec2 dir) const {
     Vec2 from = mine.Center() + Vec2{dir.x * mine.w * 0.5f, dir.y * mine.h * 0.5f};
     float best = -std::numeric_limits<float>::infinity();
     Selectable* bestSel = nullptr;
+    const SceneObject* scope = system_->NavigationScope();
+    auto inScope = [scope](const Selectable& s) {
+        return &s.Object() == scope || s.Object().GetTransform().IsChildOf(scope->GetTransform());
+    };
+    if (scope && !inScope(*this)) scope = nullptr;
     for (Selectable* s : system_->Selectables()) {
         if (s == this || s->navigation.mode == Navigation::Mode::None) continue;
+        if (scope && !inScope(*s)) continue;
         if (!s->IsActiveAndEnabled() || !s->IsInteractable()) continue;
         auto* srt = s->GetComponent<RectTransform>();
         if (!srt) continue;

@@ -41,3 +41,4 @@
 #include "engine/ui/UiSprite.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTheme.h"
+#include "engine/ui/WorldText.h"

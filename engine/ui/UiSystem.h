@@ -10,6 +10,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiPainter.h"
@@ -71,6 +73,11 @@ public:
     // Active and enabled selectables, in the order they were enabled.
     const std::vector<Selectable*>& Selectables() const { return selectables_; }
 
+    // While set, arrow-key and gamepad navigation from a control inside this object stays
+    // inside it: a modal panel's controls never lead to the screen under its backdrop.
+    void SetNavigationScope(SceneObject* root) { navigationScope_ = root; }
+    SceneObject* NavigationScope() const { return navigationScope_.Get(); }
+
     FontLibrary& Fonts() { return fonts_; }
     UiPainter& Painter() { return painter_; }
 
@@ -90,6 +97,7 @@ private:
     std::vector<UiInput> queue_;
     std::vector<UiInput> processing_;
     int listenerToken_ = 0;
+    Ref<SceneObject> navigationScope_;
 };
 
 }  // namespace engine::ui

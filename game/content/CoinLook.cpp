@@ -72,7 +72,7 @@ std::shared_ptr<engine::ui::UiSprite> OfferPictureUi(std::string_view kind) {
     void (*draw)(PixelCanvas&) = nullptr;
     if (kind == "pouch") draw = DrawPouch;
     else if (kind == "chest") draw = DrawChestOfCoins;
-    else if (kind == "hoard") draw = [](PixelCanvas& c) { DrawHeap(c, 4); };
+    else if (kind == "hoard") draw = [](PixelCanvas& c) { DrawHeap(c, 3); };
     if (!draw) return CoinUi();
     const auto sprite = engine::render::SpriteCache::Get(
         engine::render::SpriteRecipe{"offer." + std::string(kind), 256, 256, {0.5f, 0.5f}, 100, draw});

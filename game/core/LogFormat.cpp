@@ -1,6 +1,7 @@
 #include "game/core/LogFormat.h"
 
 #include <charconv>
+#include <string>
 
 namespace game {
 
@@ -9,6 +10,12 @@ std::string FormatFloat(float value) {
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     if (ec != std::errc()) return "?";
     return std::string(buffer, end);
+}
+
+std::string GroupDigits(int value) {
+    std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
+    return value < 0 ? "-" + digits : digits;
 }
 
 std::string JoinNames(const std::vector<std::string>& names) {

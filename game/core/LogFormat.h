@@ -8,6 +8,8 @@
 namespace game {
 
 std::string FormatFloat(float value);
+// Whole numbers in digit groups, as prices and prizes show them: 2500 -> "2,500".
+std::string GroupDigits(int value);
 std::string JoinNames(const std::vector<std::string>& names);
 
 }  // namespace game

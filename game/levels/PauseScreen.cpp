@@ -5,6 +5,7 @@
 #include "engine/ui/UI.h"
 #include "game/levels/PauseInputHandler.h"
 #include "game/levels/PauseMenu.h"
+#include "game/ui/CanvasFocusKeeper.h"
 #include "game/ui/SelectOnEnable.h"
 
 namespace game {
@@ -47,6 +48,9 @@ PauseMenu* PauseScreen::Build() {
     // Top right, clear of the experience bar and the level label under its end.
     ui::Button* pauseButton = ui::MakeButton(canvas->Object(), "II");
     pauseButton->Object().SetName("PauseButton");
+    // The pause key opens the panel during play; arrows and focus never land on this button.
+    pauseButton->Object().AddComponent<NoKeyboardFocus>();
+    pauseButton->navigation.mode = ui::Selectable::Navigation::Mode::None;
     pauseButton->GetComponent<ui::RectTransform>()->Place({1.0f, 0.0f}, {-28, 120}, {112, 112});
     pauseButton->onClick.AddListener(call(&PauseMenu::Pause));
 

@@ -8,6 +8,7 @@
 #include "engine/platform/LocalizedText.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/UI.h"
+#include "game/core/LogFormat.h"
 #include "game/levels/PrefsKeys.h"
 #include "game/levels/ScreenFader.h"
 #include "game/meta/SkinButton.h"
@@ -16,13 +17,6 @@ namespace game {
 namespace {
 
 using engine::Prefs;
-
-// "2500" -> "2,500": digit groups, no decimals.
-std::string GroupDigits(int value) {
-    std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
-    return value < 0 ? "-" + digits : digits;
-}
 
 int LevelGate(const CharacterData& c) { return c.unlockLevel < 2 ? 1 : c.unlockLevel; }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/UI.h"
 #include "game/content/CoinLook.h"
 #include "game/levels/LevelManager.h"
+#include "game/core/LogFormat.h"
 #include "game/levels/PrefsKeys.h"
 #include "game/meta/CharacterCatalog.h"
 #include "game/ui/SelectOnEnable.h"
@@ -25,12 +26,6 @@ namespace game {
 namespace {
 
 using engine::Prefs;
-
-std::string GroupDigits(int value) {
-    std::string digits = std::to_string(value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
-    return digits;
-}
 
 int StoredFlag(const std::string& key) { return Prefs::GetInt(key, 0); }
 

@@ -19,6 +19,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "game/abilities/AbilityTemplates.h"
+#include "game/abilities/ElectricParticlesController.h"
+#include "game/abilities/HeroAbilityTemplates.h"
+#include "game/abilities/LightningLineController.h"
+#include "game/content/HeroWeaponLooks.h"
 #include "game/abilities/DogTemplates.h"
 #include "game/abilities/PulseTemplates.h"
 #include "game/content/HeroLook.h"
@@ -28,6 +32,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSkinManager.h"
 #include "game/player/ShieldTemplates.h"
+#include "game/ui/CanvasFocusKeeper.h"
 
 namespace game {
 namespace {
@@ -146,6 +151,10 @@ SceneObject* BuildHero(engine::Engine&) {
     electric->SetMaxParticles(32);
     electric->SetSortingLayer(content::kEffectSortingLayer);
     move->electricParticles = electric;
+    auto* crackle = electric->Object().AddComponent<ElectricParticlesController>();
+    crackle->electricParticles = electric;
+    crackle->targetRateOverTime = 40;  // a light crackle: the hero stays readable at full speed
+    crackle->playerMovement = move;
 
     move->accelerationEffect = engine::ObjectTemplate::Find(kHeroAccelerationEffect);
     move->hitEffect = engine::ObjectTemplate::Find(kHeroHitEffect);
@@ -154,10 +163,8 @@ SceneObject* BuildHero(engine::Engine&) {
 
     // The three weapon objects; the skin manager switches on the chosen character's one.
     SceneObject* fireball = AttachFireball(*hero);
-    SceneObject* iceSword = Child(*hero, "IceSword", {});
-    SceneObject* claws = Child(*hero, "Claws", {});
-    iceSword->SetActive(false);
-    claws->SetActive(false);
+    SceneObject* iceSword = AttachIceSword(*hero);
+    SceneObject* claws = AttachClaws(*hero);
     auto* skins = hero->AddComponent<PlayerSkinManager>();
     skins->availableCharacters = CharacterCatalog::All();
     skins->spriteRenderer = sprite;
@@ -165,6 +172,7 @@ SceneObject* BuildHero(engine::Engine&) {
     skins->iceSword = iceSword;
     skins->claws = claws;
     AddHeroHealth(*hero);   // health, the four shields and their sounds
+    AttachHeroAbilities(*hero);  // the smoke clouds and the yogurt clones
     AttachPulseLaunchers(*hero);  // the AoE ring and the mint wave, idle until their skills
     AttachDogSummoner(*hero);     // the dogs, idle until a dog skill
     return hero;
@@ -189,6 +197,9 @@ SceneObject* BuildLightningLine(engine::Engine&) {
     line->SetWidth(0.45f);
     line->SetSortingLayer(content::kEffectSortingLayer);
     line->SetPositionCount(2);
+    auto* bolt = o->AddComponent<LightningLineController>();
+    bolt->lineRenderer = line;
+    bolt->textures = content::LightningFrames();
     return o;
 }
 
@@ -225,6 +236,7 @@ SceneObject* MakeHeroControls(PlayerMovement& movement) {
     namespace ui = engine::ui;
     if (!ui::EventSystem::Current()) ui::MakeEventSystem();
     ui::Canvas* canvas = ui::MakeCanvas("HeroControls", 5);
+    canvas->Object().AddComponent<NoKeyboardFocus>();  // touch controls; their keys are their own
 
     // The joystick takes presses anywhere on the screen that nothing above it takes.
     ui::RectTransform* areaRect = ui::MakeRect(canvas->Object(), "Joystick");

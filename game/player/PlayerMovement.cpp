@@ -1,3 +1,4 @@
+#include "game/abilities/LightningLineController.h"
 #include "game/player/PlayerMovement.h"
 
 #include <algorithm>
@@ -32,7 +33,6 @@ namespace {
 
 constexpr int kWaterWave = 7;   // build index of "Level2"
 constexpr int kSnowWave = 12;   // build index of "Level7"
-constexpr float kLineOffsetY = 0.7f;  // the bolt leaves the hero a little above its centre
 
 void SetPlaying(engine::render::ParticleSystem* p, bool play) {
     if (!p) return;
@@ -391,13 +391,8 @@ void PlayerMovement::CastLightning() {
 
     if (lightningLine) {
         if (engine::SceneObject* line = engine::Instantiate(lightningLine, GetTransform().Position())) {
-            // Aimed once, from just above the hero to the target.
-            if (auto* lr = line->GetComponent<engine::render::LineRenderer>()) {
-                lr->useWorldSpace = true;
-                lr->SetPositionCount(2);
-                lr->SetPosition(0, hero + engine::Vec2{0, kLineOffsetY});
-                lr->SetPosition(1, at);
-            }
+            // From just above the hero to the target, following both for as long as it lasts.
+            if (auto* bolt = line->GetComponent<LightningLineController>()) bolt->AssignTarget(&Object(), &target->Object());
             engine::Destroy(line, kLightningLineLifetime);
         }
     }

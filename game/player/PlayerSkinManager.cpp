@@ -4,6 +4,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorOverrideController.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/LaunchOptions.h"
 #include "game/levels/PrefsKeys.h"
 
 namespace game {
@@ -21,7 +22,10 @@ void PlayerSkinManager::Start() {
 
 std::shared_ptr<CharacterData> PlayerSkinManager::GetSelectedCharacter() const {
     if (availableCharacters.empty() || !availableCharacters.front()) return nullptr;
-    const std::string id = engine::Prefs::GetString(keys::SelectedCharacterId, availableCharacters.front()->characterId);
+    // A launch that names a character plays it without touching the player's own choice.
+    const std::string& forced = Launch().character;
+    const std::string id =
+        forced.empty() ? engine::Prefs::GetString(keys::SelectedCharacterId, availableCharacters.front()->characterId) : forced;
     for (const auto& c : availableCharacters)
         if (c && c->characterId == id) return c;
     return nullptr;

@@ -1,3 +1,5 @@
+#include "game/abilities/HeroAbilityTemplates.h"
+#include "game/abilities/SunShield.h"
 #include "game/player/ShieldTemplates.h"
 
 #include <memory>
@@ -86,8 +88,13 @@ engine::SceneObject* BuildFire(engine::Engine& e) {
                        {ProceduralPose::Kind::Squash, 0.07f, 3, 0}, 1);
 }
 engine::SceneObject* BuildSun(engine::Engine& e) {
-    return BuildShield(e, "SunShield", {"shield.sun", kSize, kSize, {0.5f, 0.5f}, 100, DrawSun},
-                       {ProceduralPose::Kind::Swing, 20, 1, 0}, 4);
+    engine::SceneObject* o = BuildShield(e, "SunShield", {"shield.sun", kSize, kSize, {0.5f, 0.5f}, 100, DrawSun},
+                                         {ProceduralPose::Kind::Swing, 20, 1, 0}, 4);
+    RegisterHeroAbilityTemplates();  // the light's effects
+    auto* light = o->AddComponent<SunShield>();
+    light->damageEffect = engine::ObjectTemplate::Find("SunBurnEffect");
+    light->sunHitEffect = engine::ObjectTemplate::Find("SunHitEffect");
+    return o;
 }
 
 }  // namespace

@@ -138,6 +138,8 @@ SceneObject* BuildOfferCard(engine::Engine&) {
     ui::Text* title = At(ui::MakeText(*o, "", theme.labelSize, "OfferTitle"), {0.5f, 0.53f}, {380, 60});
     title->bold = true;
     title->color = theme.accent;
+    title->wrap = false;
+    title->bestFit = true;  // a long offer name shrinks to one line
     ui::Button* watch = ui::MakeButton(*o, "");
     watch->Object().SetName("WatchButton");
     At(watch, {0.5f, 0.84f}, {330, 100});

@@ -2,12 +2,13 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/WorldText.h"
 
 namespace game {
 
 void PopupText::Awake() {
-    if (!textMesh) textMesh = Object().GetComponentInChildren<engine::ui::Text>(true);
+    if (!textMesh) textMesh = Object().GetComponentInChildren<engine::ui::WorldText>(true);
+    if (!textMesh) textMesh = Object().AddComponent<engine::ui::WorldText>();
 }
 
 void PopupText::Update() {
@@ -18,7 +19,7 @@ void PopupText::Update() {
 }
 
 void PopupText::SetText(std::string_view text) {
-    if (engine::ui::Text* label = textMesh.Get()) label->SetText(text);
+    if (engine::ui::WorldText* label = textMesh.Get()) label->SetText(text);
 }
 
 }  // namespace game

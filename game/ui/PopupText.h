@@ -1,12 +1,13 @@
 #pragma once
-// A short text that floats upward in game time (it stands still while the game is paused).
+// A short text that floats upward in game time (it stands still while the game is paused),
+// drawn in the world by the WorldText on its object.
 #include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace engine::ui {
-class Text;
+class WorldText;
 }
 
 namespace game {
@@ -14,7 +15,7 @@ namespace game {
 class PopupText : public engine::Component {
 public:
     float floatSpeed = 2;  // world units per second of game time
-    engine::Ref<engine::ui::Text> textMesh;
+    engine::Ref<engine::ui::WorldText> textMesh;
 
     void Awake() override;
     void Update() override;

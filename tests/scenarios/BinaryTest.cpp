@@ -20,6 +20,11 @@ TEST(CommandLineTest, BadInputIsRefusedWithAClearMessage) {
         {{"--log-level", "loud"}, "--log-level must be error|warning|info|debug, got 'loud'"},
         {{"--ads", "maybe"}, "--ads must be ready|not-ready|not-loaded|fail|close, got 'maybe'"},
         {{"--fixed-dt", "0"}, "--fixed-dt needs seconds in (0, 1], got '0'"},
+        {{"--character", "nobody"}, "--character must be a character id, got 'nobody'"},
+        {{"--character"}, "missing value for --character"},
+        {{"--window", "1280"}, "--window needs WIDTHxHEIGHT in pixels (each 64..8192), got '1280'"},
+        {{"--window", "0x720"}, "--window needs WIDTHxHEIGHT in pixels (each 64..8192), got '0x720'"},
+        {{"--window", "2400x1080px"}, "--window needs WIDTHxHEIGHT in pixels (each 64..8192), got '2400x1080px'"},
     };
     for (const Case& c : cases) EXPECT_EQ(app::ParseCommandLine(c.args).error, c.error);
 
@@ -48,6 +53,14 @@ TEST(CommandLineTest, BadInputIsRefusedWithAClearMessage) {
     EXPECT_EQ(*ok.options.frames, 30);
     EXPECT_EQ(ok.options.seed, 7u);
     EXPECT_EQ(ok.options.logLevel, engine::LogLevel::Debug);
+    EXPECT_EQ(app::ParseCommandLine({"--character", "scratch"}).options.character, "scratch");
+    EXPECT_EQ(ok.options.windowWidth, 1280);
+    EXPECT_EQ(ok.options.windowHeight, 720);
+
+    auto portrait = app::ParseCommandLine({"--window", "1080x2400"});
+    EXPECT_TRUE(portrait.error.empty());
+    EXPECT_EQ(portrait.options.windowWidth, 1080);
+    EXPECT_EQ(portrait.options.windowHeight, 2400);
 }
 
 class BinaryRunTest : public testing_support::TestWorld {

@@ -38,8 +38,8 @@ protected:
         StepFrames(2);
         return engine().FindObjectOfType<game::CharacterSelectionUI>();
     }
-    game::PlayerSkinManager* EnterLevel1() {
-        engine().Scenes().LoadSceneImmediately("Level1");
+    game::PlayerSkinManager* EnterLevel2() {
+        engine().Scenes().LoadSceneImmediately("Level2");
         StepFrames(2);
         return engine().FindObjectOfType<game::PlayerSkinManager>();
     }
@@ -60,10 +60,10 @@ TEST_F(CharactersScenario, EarnBuyAndWearASkinThenPlayTheUnlockedCharacter) {
     EXPECT_EQ(Prefs::GetInt(keys::Coins), won ? earned : earned - 400);
     EXPECT_EQ(Prefs::GetString(keys::SelectedSkin), "EmberCandy");
 
-    game::PlayerSkinManager* hero = EnterLevel1();
+    game::PlayerSkinManager* hero = EnterLevel2();
     ASSERT_TRUE(hero && hero->overrideController);
     const auto candy = game::CharacterCatalog::Find("ember")->availableSkins.at(1);
-    EXPECT_EQ(hero->overrideController->Get("Idle"), candy->idleClip) << "the bought skin is worn in the level";
+    EXPECT_EQ(hero->overrideController->Get("Idle"), candy->idleClip) << "the bought skin is worn in Level 2";
 
     // Finishing level 3 wakes frost; browsing onto it selects it.
     Prefs::SetInt(keys::LevelCompleted(3), 1);
@@ -72,7 +72,7 @@ TEST_F(CharactersScenario, EarnBuyAndWearASkinThenPlayTheUnlockedCharacter) {
     shop->rightArrow->Press();
     EXPECT_EQ(shop->selectedCharacter->characterId, "frost");
     EXPECT_EQ(Prefs::GetString(keys::SelectedCharacterId), "frost");
-    hero = EnterLevel1();
+    hero = EnterLevel2();
     ASSERT_TRUE(hero);
     EXPECT_TRUE(hero->iceSword && hero->iceSword->ActiveSelf()) << "frost carries the ice spear";
     EXPECT_FALSE(hero->fireball && hero->fireball->ActiveSelf());

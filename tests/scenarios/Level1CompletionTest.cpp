@@ -70,4 +70,24 @@ TEST_F(Level1Scenario, AutoplayPlaysLevel1ToTheStoryMap) {
     EXPECT_EQ(Prefs::GetInt(keys::Coins), reward + chest);
 }
 
+// Frost's spear and Scratch's claws carry the built-in player through the level as the fireball
+// does; the launch names the hero, so the player's own choice is never written.
+TEST_F(Level1Scenario, EachMeleeHeroPlaysLevel1ToItsEndWithoutTouchingTheStoredChoice) {
+    for (const char* hero : {"frost", "scratch"}) {
+        SCOPED_TRACE(hero);
+        const std::string dir = (dataDir() / hero).string();
+        auto parsed = app::ParseCommandLine(
+            {"--headless", "--scene", "Level1", "--autoplay", "--seed", "3", "--character", hero, "--data-dir", dir});
+        ASSERT_TRUE(parsed.error.empty());
+        parsed.options.logLevel = engine::LogLevel::Error;
+        const app::RunOutcome out = app::RunGame(parsed.options);
+        ASSERT_EQ(out.exitCode, 0);
+        EXPECT_EQ(out.summary["result"], "completed") << out.summary.dump();
+        EXPECT_GT(out.summary["kills"].get<int>(), 0);
+        const auto prefs = engine::files::ReadAllText(std::filesystem::path(dir) / Prefs::kFileName);
+        ASSERT_TRUE(prefs) << "the level's coins were stored";
+        EXPECT_EQ(prefs->find(keys::SelectedCharacterId), std::string::npos) << *prefs;
+    }
+}
+
 }  // namespace

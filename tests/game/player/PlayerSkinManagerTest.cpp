@@ -5,6 +5,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/render/Animator.h"
 #include "engine/render/AnimatorOverrideController.h"
+#include "game/LaunchOptions.h"
 #include "game/levels/PrefsKeys.h"
 #include "game/meta/CharacterCatalog.h"
 #include "game/player/HeroTemplate.h"
@@ -73,6 +74,19 @@ TEST_F(PlayerSkin, TheChosenSkinsClipsReplaceTheCharactersOwn) {
     Prefs::SetString(keys::SelectedSkin, "FrostAurora");
     SpawnHero();
     EXPECT_EQ(skins->overrideController->Get("Idle"), ember->idleClip);
+}
+
+TEST_F(PlayerSkin, ALaunchedCharacterIsPlayedAndTheStoredChoiceIsKept) {
+    Prefs::SetString(keys::SelectedCharacterId, "frost");
+    game::LaunchOptions launch;
+    launch.character = "scratch";
+    game::SetLaunch(launch);
+    SpawnHero();
+    game::SetLaunch({});
+    EXPECT_TRUE(Active(skins->claws));
+    EXPECT_FALSE(Active(skins->iceSword));
+    EXPECT_FALSE(Active(skins->fireball));
+    EXPECT_EQ(Prefs::GetString(keys::SelectedCharacterId, ""), "frost");
 }
 
 }  // namespace

@@ -98,11 +98,12 @@ TEST_F(HudWidgets, HealthBarSetsMaximumAndValue) {
 
 TEST_F(HudWidgets, PopupTextRisesInGameTimeOnly) {
     engine::SceneObject* popup = Create("Popup");
-    auto* label = popup->AddComponent<ui::Text>();
+    auto* label = popup->AddComponent<ui::WorldText>();
     auto* text = popup->AddComponent<game::PopupText>();
     EXPECT_EQ(text->textMesh.Get(), label) << "found on creation";
     text->SetText("-12");
     EXPECT_EQ(label->GetText(), "-12");
+    ASSERT_NE(label->Renderer(), nullptr) << "drawn by the world's sprite pass";
 
     StepSeconds(0.5f);
     const float risen = popup->GetTransform().Position().y;
@@ -115,7 +116,7 @@ TEST_F(HudWidgets, PopupTextRisesInGameTimeOnly) {
     EXPECT_GT(popup->GetTransform().Position().y, risen);
 }
 
-TEST_F(HudWidgets, DamageTextFollowsItsEnemyUntilItIsGone) {
+TEST_F(HudWidgets, DamageTextFollowsItsEnemyAndGoesWithIt) {
     engine::SceneObject* enemy = Create("Enemy");
     enemy->GetTransform().SetPosition({2, -1, 0});
     engine::SceneObject* text = Create("DamageText");
@@ -125,9 +126,10 @@ TEST_F(HudWidgets, DamageTextFollowsItsEnemyUntilItIsGone) {
     enemy->GetTransform().SetPosition({-3, 4, 0});
     StepFrames(1);
     EXPECT_EQ(text->GetTransform().Position(), (engine::Vec3{-3, 5.5f, 0}));
+    engine::Ref<engine::SceneObject> textRef = text;
     engine::Destroy(enemy);
     StepFrames(2);
-    EXPECT_EQ(text->GetTransform().Position(), (engine::Vec3{-3, 5.5f, 0})) << "stays where it was";
+    EXPECT_FALSE(textRef) << "a number over nobody removes itself";
 }
 
 TEST_F(HudWidgets, SelfDestructRemovesItsObjectAfterItsTimeAndWaitsWhilePaused) {

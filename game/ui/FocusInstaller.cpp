@@ -1,0 +1,74 @@
+#include "game/ui/FocusInstaller.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/SingleInstance.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/UiTheme.h"
+#include "engine/ui/UiSystem.h"
+#include "game/ui/CanvasFocusKeeper.h"
+#include "game/ui/UIButtonSoundManager.h"
+#include "game/ui/UISelectionFrameController.h"
+
+namespace game {
+
+LandscapeNotice* LandscapeNotice::Instance() { return engine::SingleInstance<LandscapeNotice>::Get(); }
+
+void LandscapeNotice::EnsureExists() {
+    if (Instance()) return;
+    engine::ui::Canvas* canvas = engine::ui::MakeCanvas("LandscapeNoticeCanvas", kSortingOrder);
+    canvas->Object().AddComponent<NoKeyboardFocus>();
+    auto* notice = canvas->Object().AddComponent<LandscapeNotice>();
+    engine::ui::Text* text = engine::ui::MakeText(canvas->Object(), "Swarmbound plays in landscape: turn your phone sideways",
+                                                  engine::ui::UiTheme::Default().bodySize, "Notice");
+    text->raycastTarget = false;
+    text->color = engine::ui::UiTheme::Default().accent;
+    // In the black band above the letterboxed world, clear of every screen's top bar.
+    text->GetComponent<engine::ui::RectTransform>()->CentreOn({0.5f, 0.25f}, {1800, 70});
+    notice->text = text;
+    text->Object().SetActive(false);
+}
+
+void LandscapeNotice::Awake() { engine::SingleInstance<LandscapeNotice>::Claim(this, /*persistent=*/true); }
+
+void LandscapeNotice::LateUpdate() {
+    const auto* ui = engine::ui::UiSystem::Current();
+    engine::ui::Text* label = text.Get();
+    if (!ui || !label) return;
+    const engine::Vec2 screen = ui->ScreenSize();
+    const bool upright = screen.y > screen.x;
+    if (label->Object().ActiveSelf() != upright) label->Object().SetActive(upright);
+}
+
+void FocusInstaller::BeginFrame() {
+    auto* ui = engine::ui::UiSystem::Current();
+    if (!ui) return;
+    const auto& canvases = ui->CanvasesInOrder();
+    // The list changes only when a canvas appears or goes; a steady frame adds nothing.
+    std::uintptr_t signature = 0;
+    for (engine::ui::Canvas* canvas : canvases) signature ^= reinterpret_cast<std::uintptr_t>(canvas) * 0x9E3779B97F4A7C15ull;
+    if (canvases.size() == seenCanvases_ && signature == seenSignature_) return;
+    seenCanvases_ = canvases.size();
+    seenSignature_ = signature;
+    if (!canvases.empty()) {
+        UIButtonSoundManager::EnsureExists();
+        LandscapeNotice::EnsureExists();
+    }
+    for (engine::ui::Canvas* canvas : canvases) {
+        engine::SceneObject& root = canvas->Object();
+        // Every screen is laid out for landscape, as the world is (it letterboxes to 16:9 and
+        // wider). On a screen held upright the layout keeps its landscape reference, whole and
+        // centred, rather than turning it upright and pushing its sides off screen.
+        if (auto* scaler = root.GetComponent<engine::ui::CanvasScaler>()) scaler->rotateReferenceForPortrait = false;
+        if (root.GetComponent<NoKeyboardFocus>() || root.GetComponent<CanvasFocusKeeper>()) continue;
+        root.AddComponent<CanvasFocusKeeper>();
+        auto* frame = root.AddComponent<UISelectionFrameController>();
+        frame->focusRoot = &root;
+    }
+}
+
+}  // namespace game
