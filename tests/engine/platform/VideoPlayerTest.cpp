@@ -17,6 +17,7 @@
 #include "engine/platform/VideoDecoder.h"
 #include "engine/platform/VideoPlayer.h"
 #include "engine/platform/VideoStream.h"
+#include "engine/ui/UI.h"
 #include "tests/support/TestWorld.h"
 #include "tools/ClipEncoder.h"
 
@@ -287,6 +288,40 @@ TEST_F(VideoPlayerTest, WithDecodingOffPlayOnlyChecksTheFile) {
     missing->Play();
     EXPECT_FALSE(missing->IsPlaying());
     EXPECT_TRUE(log().ContainsSubstring("[Video] Cannot play " + (dataDir() / "nowhere.mp4").string() + ": it is missing"));
+}
+
+TEST_F(VideoPlayerTest, AVideoImageFillsItsRectangleWithTheFrameOnShow) {
+    namespace ui = engine::ui;
+    ui::Canvas* canvas = ui::MakeCanvas("Canvas");
+    ui::RectTransform* rect = ui::MakeRect(canvas->Object(), "Video");
+    rect->StretchToParent();
+    VideoPlayer* player = rect->Object().AddComponent<VideoPlayer>();
+    player->url = clip_.string();
+    auto* image = rect->Object().AddComponent<ui::VideoImage>();
+    ui::OffscreenTarget target(ui::UiSystem::Get(), 320, 180);  // a wide screen; the clip is 4:3
+    ASSERT_TRUE(target.Valid());
+    const engine::Color black{0, 0, 0, 1};
+    auto red = [&](int x, int y) { return static_cast<int>(target.ReadPixel(x, y) >> 24); };
+
+    target.DrawFrame(black);
+    EXPECT_EQ(red(160, 90), 0) << "nothing before the first frame";
+    player->Play();
+    ASSERT_TRUE(StepUntilPrepared(player));
+    target.DrawFrame(black);
+    EXPECT_NEAR(red(160, 90), RedOf(0), 6);
+    EXPECT_NEAR(red(2, 2), RedOf(0), 6) << "cropped to cover the whole rectangle";
+    const long uploaded = image->UploadedSerial();
+    target.DrawFrame(black);
+    EXPECT_EQ(image->UploadedSerial(), uploaded) << "the same frame is not copied again";
+
+    for (int i = 0; i < 15; ++i) StepInStep(player);  // a quarter second: frame 2
+    target.DrawFrame(black);
+    EXPECT_NE(image->UploadedSerial(), uploaded);
+    EXPECT_NEAR(red(160, 90), RedOf(player->Frame()), 6);
+    image->cover = false;  // fitted whole: bars at the sides
+    target.DrawFrame(black);
+    EXPECT_EQ(red(10, 90), 0);
+    EXPECT_NEAR(red(160, 90), RedOf(player->Frame()), 6);
 }
 
 TEST(VideoPlayerUrl, AFileAddressNamesItsPath) {
