@@ -25,6 +25,7 @@ public:
     // Plays the group's tune (making the persistent player when needed).
     static void Play(Group group);
     static void Duck(bool ducked);
+    bool IsDucked() const { return ducked_; }
 
     Group Playing() const { return group_; }
     // The tune of a group, rendered once per engine.

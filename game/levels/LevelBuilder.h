@@ -11,7 +11,7 @@
 //                                                   desert | snow | lagoon | rocky | mushroom |
 //                                                   dunes | night | hive
 //     "hero": {"x": 0, "y": 0},
-//     "hint": {"title": "...", "lines": ["...", "..."], "close": "Got it!"},
+//     "hint": {"title": "Hint_...", "lines": ["Hint_...", ...], "close": "Hint_..."},  (entries of the text tables)
 //     "spawners": [{"kind": "random" | "zone", "template": "Mite", "maxEnemies": 8,
 //                   "spawnInterval": 1.2, "startDelay": 2, "stopSpawnBeforeEnd": 2,
 //                   "zones": [{"x": 0, "y": 4, "width": 6, "height": 2}]}],
@@ -68,7 +68,7 @@ public:
         engine::Vec2 heroStart{};
         std::string hintTitle;
         std::vector<std::string> hintLines;
-        std::string hintClose = "Got it!";
+        std::string hintClose = "Hint_Close";  // an entry of the text tables
         std::vector<Spawner> spawners;
         std::vector<Placement> hazards;
         std::vector<Placement> bosses;

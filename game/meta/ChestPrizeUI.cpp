@@ -21,6 +21,7 @@
 #include "game/levels/PrefsKeys.h"
 #include "game/meta/CharacterCatalog.h"
 #include "game/ui/SelectOnEnable.h"
+#include "game/ui/UiText.h"
 
 namespace game {
 namespace {
@@ -128,7 +129,7 @@ void ChestPrizeUI::ShowPrizeWindow() {
             prizeIcon->Object().SetActive(true);
         }
         engine::Log::Debug("🔄 Setting coin icon: coin");
-        if (prizeAmountText) prizeAmountText->SetText(GroupDigits(rewardAmount) + " COINS");
+        if (prizeAmountText) prizeAmountText->SetText(UiText("Chest_Coins", {GroupDigits(rewardAmount)}));
         const int before = Prefs::GetInt(keys::Coins, keys::CoinsDefault);
         const long long sum = static_cast<long long>(before) + rewardAmount;
         const int after = static_cast<int>(std::clamp<long long>(sum, 0, INT_MAX));  // a full purse stays full
@@ -177,7 +178,7 @@ ChestPrizeUI* ChestPrizeUI::Build(engine::ui::Canvas& hud) {
     ui::MakeBackdrop(window);
     ui::Image* panel = ui::MakePanel(window, "Panel");
     panel->GetComponent<ui::RectTransform>()->CentreOn({0.5f, 0.5f}, {820, 660});
-    ui::Text* title = ui::MakeText(panel->Object(), "Treasure!", theme.titleSize, "Title");
+    ui::Text* title = ui::MakeText(panel->Object(), UiText("Chest_Title"), theme.titleSize, "Title");
     title->bold = true;
     title->color = theme.accent;
     title->GetComponent<ui::RectTransform>()->CentreOn({0.5f, 0.14f}, {740, 100});
@@ -192,7 +193,7 @@ ChestPrizeUI* ChestPrizeUI::Build(engine::ui::Canvas& hud) {
     amount->bold = true;
     amount->color = engine::Color{1, 0.88f, 0.4f, 1};
     amount->GetComponent<ui::RectTransform>()->CentreOn({0.5f, 0.67f}, {740, 80});
-    ui::Button* ok = ui::MakeButton(panel->Object(), "OK");
+    ui::Button* ok = ui::MakeButton(panel->Object(), UiText("Common_Ok"));
     ok->Object().SetName("OkButton");
     ok->GetComponent<ui::RectTransform>()->CentreOn({0.5f, 0.85f}, {360, 110});
     window.AddComponent<SelectOnEnable>()->target = &ok->Object();

@@ -32,7 +32,8 @@ void BuildIntroComicScene(engine::Engine& engine) {
     auto* comic = canvas->Object().AddComponent<ComicIntroController>();
 
     ui::Image* page = ui::MakeImage(canvas->Object(), "Page", {1, 1, 1, 1});
-    page->GetComponent<ui::RectTransform>()->Place({0.5f, 0.0f}, {0, 40}, {1600, 800});
+    // The page, its caption under it and the buttons under that, none over another.
+    page->GetComponent<ui::RectTransform>()->Place({0.5f, 0.0f}, {0, 32}, {1520, 760});
     comic->pageImage = page;
     // Painted small in a headless run: nothing is drawn, and the pages must still exist.
     const int width = Launch().headless ? 96 : 1440, height = Launch().headless ? 54 : 720;
@@ -43,7 +44,7 @@ void BuildIntroComicScene(engine::Engine& engine) {
     }
 
     ui::Text* caption = ui::MakeText(canvas->Object(), "", theme.labelSize, "Caption");
-    caption->GetComponent<ui::RectTransform>()->Place({0.5f, 1.0f}, {0, -150}, {1600, 110});
+    caption->GetComponent<ui::RectTransform>()->Place({0.5f, 1.0f}, {0, -144}, {1600, 112});
     caption->wrap = true;
     auto* captionBinding = caption->Object().AddComponent<engine::LocalizedText>();
     captionBinding->SetReference(engine::Localization::kDefaultTable, "Comic_Page1");

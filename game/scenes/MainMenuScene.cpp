@@ -3,8 +3,6 @@
 #include <string>
 
 #include "engine/core/RunStatus.h"
-#include "engine/platform/Localization.h"
-#include "engine/platform/LocalizedText.h"
 #include "engine/platform/VideoPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
@@ -15,6 +13,7 @@
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/MusicPlayer.h"
 #include "game/levels/ScreenFader.h"
+#include "game/ui/UiText.h"
 
 namespace game::scenes {
 namespace {
@@ -23,15 +22,9 @@ namespace ui = engine::ui;
 
 // A label that follows the chosen language.
 ui::Text* Label(engine::SceneObject& parent, std::string_view entry, float size, std::string name = "Text") {
-    ui::Text* text = ui::MakeText(parent, engine::Localization::GetString(engine::Localization::kDefaultTable, entry), size,
-                                  std::move(name));
-    text->Object().AddComponent<engine::LocalizedText>()->SetReference(engine::Localization::kDefaultTable, std::string(entry));
+    ui::Text* text = ui::MakeText(parent, "", size, std::move(name));
+    game::BindUiText(text, entry);
     return text;
-}
-
-void Localize(ui::Button* button, std::string_view entry) {
-    if (auto* text = button->Object().GetComponentInChildren<ui::Text>())
-        text->Object().AddComponent<engine::LocalizedText>()->SetReference(engine::Localization::kDefaultTable, std::string(entry));
 }
 
 void Size(engine::SceneObject& o, float width, float height) {
@@ -121,16 +114,16 @@ void BuildMainMenuScene(engine::Engine& engine) {
     ui::Button* first = nullptr;
     ui::Button* optionsButton = nullptr;
     for (const Entry& e : entries) {
-        ui::Button* b = ui::MakeButton(panel->Object(), engine::Localization::GetString(engine::Localization::kDefaultTable, e.label));
-        Localize(b, e.label);
+        ui::Button* b = ui::MakeButton(panel->Object(), "");
+        game::BindUiText(b, e.label);
         b->Object().AddComponent<ui::CanvasGroup>();
         b->onClick.AddListener(call(e.op));
         menu->mainMenuButtons.push_back(b);
         if (!first) first = b;
         if (e.op == &game::MainMenu::OpenOptions) optionsButton = b;
     }
-    ui::Button* quit = ui::MakeButton(panel->Object(), engine::Localization::GetString(engine::Localization::kDefaultTable, "MainMenu_Quit"));
-    Localize(quit, "MainMenu_Quit");
+    ui::Button* quit = ui::MakeButton(panel->Object(), "");
+    game::BindUiText(quit, "MainMenu_Quit");
     quit->Object().AddComponent<ui::CanvasGroup>();
     quit->onClick.AddListener([] {
         engine::RunStatus::SetResult("quit");
@@ -169,8 +162,8 @@ void BuildMainMenuScene(engine::Engine& engine) {
     Size(language->Object(), 530, theme.controlHeight);
     menu->localeDropdown = language;
 
-    ui::Button* back = ui::MakeButton(options->Object(), engine::Localization::GetString(engine::Localization::kDefaultTable, "Common_Back"));
-    Localize(back, "Common_Back");
+    ui::Button* back = ui::MakeButton(options->Object(), "");
+    game::BindUiText(back, "Common_Back");
     Size(back->Object(), theme.controlWidth, theme.controlHeight);
     back->onClick.AddListener(call(&game::MainMenu::CloseOptions));
 
