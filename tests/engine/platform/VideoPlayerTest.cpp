@@ -254,11 +254,18 @@ TEST_F(VideoPlayerTest, AStalledDecoderNeverHoldsUpTheGame) {
     int calls = 0;
     VideoStream::SetBeforeDecodeForTests([&] {
         std::unique_lock lock(m);
-        if (++calls == 3) cv.wait(lock, [&] { return released; });
+        if (++calls == 3) {
+            cv.notify_all();
+            cv.wait(lock, [&] { return released; });
+        }
     });
     VideoPlayer* player = MakePlayer(clip_);
     player->Play();
     ASSERT_TRUE(StepUntilPrepared(player));
+    {
+        std::unique_lock lock(m);  // the two frames are in and the worker is stuck
+        ASSERT_TRUE(cv.wait_for(lock, std::chrono::seconds(10), [&] { return calls >= 3; }));
+    }
     for (int i = 0; i < 180; ++i) engine().Step(1.0f / 60.0f);  // three seconds: each Update returns at once
     EXPECT_TRUE(player->IsPlaying());
     EXPECT_EQ(player->Frame(), 1) << "the newest frame it had stays up";
