@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/core/RunStatus.h"
+#include "engine/platform/VideoPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
 #include "game/LaunchOptions.h"
 #include "game/content/ComicPages.h"
 #include "game/frontend/AudioManager.h"
+#include "game/frontend/BackgroundVideo.h"
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/MusicPlayer.h"
 #include "game/levels/ScreenFader.h"
@@ -71,6 +73,13 @@ void BuildMainMenuScene(engine::Engine& engine) {
         const auto painted = game::content::PaintComicPage(0, 960, 540);
         backdrop->sprite = ui::UiSprite::FromRgbaBytes(painted.Width(), painted.Height(), painted.Pixels().data());
     }
+    // Over the still page, the meadow's looping clip; while it opens, or when it cannot be
+    // played, the page shows through.
+    ui::RectTransform* video = ui::MakeRect(canvas->Object(), "BackgroundVideo");
+    video->StretchToParent();
+    video->Object().AddComponent<engine::VideoPlayer>();
+    video->Object().AddComponent<ui::VideoImage>()->raycastTarget = false;
+    video->Object().AddComponent<game::BackgroundVideo>();
     ui::Image* veil = ui::MakeImage(canvas->Object(), "Veil", {0.03f, 0.04f, 0.06f, 0.45f});
     veil->GetComponent<ui::RectTransform>()->StretchToParent();
     veil->raycastTarget = false;
