@@ -5,6 +5,7 @@
 #include "engine/core/RunStatus.h"
 #include "engine/platform/Prefs.h"
 #include "game/ContentRegistration.h"
+#include "game/LaunchPanel.h"
 #include "game/autoplay/AutoplayPlayer.h"
 #include "game/autoplay/AutoplaySkillPicker.h"
 #include "game/core/PlayerStatsSingleton.h"
@@ -26,6 +27,7 @@ void InstallGame(engine::Engine& engine, const LaunchOptions& options) {
     scenes::RegisterBuildList(engine.Scenes());
     RegisterContent(engine);
     engine.GetOrCreateSystem<FocusInstaller>();
+    if (auto panel = LaunchPanel::Parse(options.show)) engine.GetOrCreateSystem<LaunchPanel>().panel = *panel;
     if (options.autoplay) {
         engine.GetOrCreateSystem<autoplay::AutoplayPlayer>();
         engine.GetOrCreateSystem<autoplay::AutoplaySkillPicker>();

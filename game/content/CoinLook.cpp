@@ -73,11 +73,12 @@ engine::render::Sprite CoinPatternSprite() {
     return engine::render::SpriteCache::Get(engine::render::SpriteRecipe{
         "coin.pattern", kSide, kSide, {0.5f, 0.5f}, 19.5f, [](PixelCanvas& c) {
             c.Clear(Color{0.11f, 0.09f, 0.16f, 1});
-            // A staggered grid of four by four, every coin clear of the edges, so the tile
+            // A staggered grid of eight by eight, every coin clear of the edges, so the tile
             // repeats without a seam.
-            constexpr float kCell = kSide / 4.0f, kRadius = 30;
-            for (int row = 0; row < 4; ++row)
-                for (int col = 0; col < 4; ++col) {
+            constexpr int kCount = 8;
+            constexpr float kCell = static_cast<float>(kSide) / kCount, kRadius = 15;
+            for (int row = 0; row < kCount; ++row)
+                for (int col = 0; col < kCount; ++col) {
                     const float shift = (row % 2) * kCell * 0.5f;
                     const Vec2 at{kCell * 0.25f + col * kCell + shift, kCell * 0.5f + row * kCell};
                     const float r = kRadius * ((row + col) % 3 == 0 ? 0.75f : 1.0f);
