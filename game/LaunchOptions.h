@@ -15,6 +15,7 @@ struct LaunchOptions {
     std::string character;         // play as this character (an id); empty: the stored choice
     std::vector<std::string> skills;  // skill class names the Arena grants at its start
     std::vector<std::string> place;   // object templates the Arena places around the hero
+    std::string show;                 // a panel the start scene opens by itself (LaunchPanel)
 };
 
 // The options of this launch (defaults in tests).

@@ -126,6 +126,8 @@ float Animator::NormalizedTime() const {
     return static_cast<float>(passes_) + clipTime_ / len;
 }
 
+SpritePose Animator::CurrentPose() const { return clip_ ? clip_->PoseAt(clipTime_) : SpritePose{}; }
+
 void Animator::Start() { Apply(); }
 
 void Animator::OnReuse() {

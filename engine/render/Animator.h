@@ -50,6 +50,9 @@ public:
     // Passes of the current state's clip so far (1.5 = one and a half).
     float NormalizedTime() const;
     const AnimationClip* CurrentClip() const { return clip_.get(); }
+    // The pose of the current clip at its current time (at rest without one), for a caller
+    // that shows it on something other than a sprite (a UI element's scale).
+    SpritePose CurrentPose() const;
 
     float Speed() const { return speed_; }
     void SetSpeed(float s) { speed_ = s > 0 ? s : 0; }
