@@ -109,6 +109,9 @@ public:
     SceneObject* Find(std::string_view name) const;  // linear: for set-up code only
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false);
+    // The first T (in creation order) for which match(T&) holds; it gathers no list.
+    template <typename T, typename Match>
+    T* FindObjectOfType(Match&& match, bool includeInactive = false);
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false);
     template <typename T>
@@ -203,6 +206,8 @@ private:
     void MarkPooled(SceneObject& object, detail::ObjectPool& pool);
     SceneObject* TakeFromPool(detail::ObjectPool& pool, Vec3 position, float angle, Transform* parent);
     void ReturnToPool(SceneObject* object);
+    void ReleaseForeignChildren(SceneObject& object, detail::ObjectPool& pool);
+    void DestroyChildNow(SceneObject& child);
 
     // Hooks for SceneObject, Component and SceneManager.
     void RegisterComponent(Component* c, std::type_index type);
@@ -345,6 +350,18 @@ T* Engine::FindObjectOfType(bool includeInactive) {
     PhaseScope timing(PhaseObserver::Phase::Lookup);
     T* first = nullptr;
     VisitObjectsOfType<T>(includeInactive, [&first](T* found) {
+        first = found;
+        return false;
+    });
+    return first;
+}
+
+template <typename T, typename Match>
+T* Engine::FindObjectOfType(Match&& match, bool includeInactive) {
+    PhaseScope timing(PhaseObserver::Phase::Lookup);
+    T* first = nullptr;
+    VisitObjectsOfType<T>(includeInactive, [&first, &match](T* found) {
+        if (!match(*found)) return true;
         first = found;
         return false;
     });

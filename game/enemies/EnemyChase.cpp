@@ -16,9 +16,19 @@ using engine::Vec3;
 
 void EnemyChase::Bind(EnemyController& enemy) {
     enemy_ = &enemy;
+    FindParts();
+    if (auto* sr = sprite_.Get()) builtFlipX_ = sr->FlipX();
+}
+
+void EnemyChase::FindParts() {
     animator_ = GetComponent<engine::render::Animator>();
     rb_ = GetComponent<engine::Body2D>();
     sprite_ = GetComponent<engine::render::SpriteRenderer>();
+}
+
+void EnemyChase::OnReuse() {
+    FindParts();  // its references into the object read empty once it was parked
+    if (auto* sr = sprite_.Get()) sr->SetFlipX(builtFlipX_);
 }
 
 bool EnemyChase::HasBody() const { return static_cast<bool>(rb_); }

@@ -36,14 +36,18 @@ public:
     // The controller hands itself over when it wakes.
     void Bind(EnemyController& enemy);
     void Update() override;
+    // From the pool: facing as built (the shared freeze flag is the controller's).
+    void OnReuse() override;
 
 private:
     engine::Routine FreezeRoutine(float seconds);
+    void FindParts();
 
     EnemyController* enemy_ = nullptr;
     engine::Ref<engine::Body2D> rb_;
     engine::Ref<engine::render::Animator> animator_;
     engine::Ref<engine::render::SpriteRenderer> sprite_;
+    bool builtFlipX_ = false;
 };
 
 }  // namespace game

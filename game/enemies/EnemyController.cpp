@@ -18,18 +18,62 @@ void EnemyController::Awake() {
         o.AddComponent<EnemyLife>();
         o.AddComponent<StatusEffects>();
     }
-    chase_ = o.GetComponent<EnemyChase>();
-    attack_ = o.GetComponent<EnemyAttack>();
-    life_ = o.GetComponent<EnemyLife>();
-    status_ = o.GetComponent<StatusEffects>();
+    FindParts();
     if (auto* c = chase_.Get()) c->Bind(*this);
     if (auto* a = attack_.Get()) a->Bind(*this);
     if (auto* l = life_.Get()) l->Bind(*this);
     if (auto* s = status_.Get()) s->Bind(*this);
+    built_ = CurrentTuning();
+    if (const engine::SceneObject* point = effectPoint.Get()) effectPointName_ = point->Name();
+    BeginLife();
+}
 
+void EnemyController::FindParts() {
+    engine::SceneObject& o = Object();
+    chase_ = o.GetComponent<EnemyChase>();
+    attack_ = o.GetComponent<EnemyAttack>();
+    life_ = o.GetComponent<EnemyLife>();
+    status_ = o.GetComponent<StatusEffects>();
+}
+
+void EnemyController::BeginLife() {
     target = engine::FindWithTag("Player");
     lastAttackTime = -attackCooldown;
     if (auto* c = chase_.Get()) c->FreezeFor(freezeTimeAtStart);
+}
+
+EnemyController::Tuning EnemyController::CurrentTuning() const {
+    return {moveSpeed, attackRange, attackCooldown, freezeTimeAfterAttack, freezeTimeAtStart,
+            freezeTimeAfterTakeDamage, burnRadius, burnYOffset, health, damage};
+}
+
+void EnemyController::OnReuse() {
+    // Death zeroes the speed, honey lowers it, hits take the health; the status part has
+    // already cleared its own flags.
+    moveSpeed = built_.moveSpeed;
+    attackRange = built_.attackRange;
+    attackCooldown = built_.attackCooldown;
+    freezeTimeAfterAttack = built_.freezeTimeAfterAttack;
+    freezeTimeAtStart = built_.freezeTimeAtStart;
+    freezeTimeAfterTakeDamage = built_.freezeTimeAfterTakeDamage;
+    burnRadius = built_.burnRadius;
+    burnYOffset = built_.burnYOffset;
+    health = built_.health;
+    damage = built_.damage;
+    target.Reset();
+    isFrozen = false;  // its routine ended with the last life
+    // References into the object itself read empty once it was parked, like everyone else's.
+    FindParts();
+    if (!effectPointName_.empty())
+        if (engine::Transform* point = GetTransform().Find(effectPointName_)) effectPoint = &point->Owner();
+    reused_ = true;
+}
+
+void EnemyController::OnEnable() {
+    // Routines run only on an active object, so the new life starts here, not in OnReuse.
+    if (!reused_) return;
+    reused_ = false;
+    BeginLife();
 }
 
 EnemyChase* EnemyController::Chase() const { return chase_.Get(); }
