@@ -100,6 +100,7 @@ SwarmResult RunSwarm(const SwarmOptions& options) {
         launch.headless = !options.window;
         launch.autoplay = true;
         launch.enemies = options.enemies;
+        launch.hordeLoadout = options.lateRun;
         game::InstallGame(engine, launch);
         // The horde Arena: full before the first frame, the hero unkillable.
         engine.Scenes().LoadSceneImmediately("Arena");
