@@ -254,16 +254,33 @@ void Engine::NotifySceneLoaded() {
 
 // ---------------------------------------------------------------- lookups
 
-SceneObject* Engine::FindWithTag(std::string_view tag) const {
-    PhaseScope timing(PhaseObserver::Phase::Lookup);
+Engine::Tag Engine::ResolveTag(std::string_view tag) {
+    // Buckets are never removed, so the handle holds for the engine's life.
     auto it = tagBuckets_.find(tag);
-    if (it == tagBuckets_.end()) return nullptr;
-    const auto& items = it->second->items;
+    if (it == tagBuckets_.end()) it = tagBuckets_.emplace(std::string(tag), std::make_unique<TagBucket>()).first;
+    return Tag(it->second.get());
+}
+
+SceneObject* Engine::FindWithTag(Tag tag) const {
+    PhaseScope timing(PhaseObserver::Phase::Lookup);
+    if (!tag.bucket_) return nullptr;
+    return FirstFound(*static_cast<const TagBucket*>(tag.bucket_));
+}
+
+SceneObject* Engine::FirstFound(const TagBucket& bucket) const {
+    const auto& items = bucket.items;
     for (size_t i = 0, n = items.RawSize(); i < n; ++i) {
         SceneObject* o = items.At(i);
         if (o && o->ActiveInHierarchy() && !o->destroyRequested_) return o;
     }
     return nullptr;
+}
+
+SceneObject* Engine::FindWithTag(std::string_view tag) const {
+    PhaseScope timing(PhaseObserver::Phase::Lookup);
+    auto it = tagBuckets_.find(tag);
+    if (it == tagBuckets_.end()) return nullptr;
+    return FirstFound(*it->second);
 }
 
 void Engine::FindGameObjectsWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {

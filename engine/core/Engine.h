@@ -104,6 +104,17 @@ public:
     // Lookups cost what they return, not the size of the scene. Only objects active in the
     // hierarchy are found.
     SceneObject* FindWithTag(std::string_view tag) const;
+    // A tag resolved once, for code that looks it up every frame: no name to hash each time.
+    class Tag {
+    public:
+        Tag() = default;
+    private:
+        friend class Engine;
+        explicit Tag(const void* bucket) : bucket_(bucket) {}
+        const void* bucket_ = nullptr;
+    };
+    Tag ResolveTag(std::string_view tag);
+    SceneObject* FindWithTag(Tag tag) const;
     std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag) const;
     void FindGameObjectsWithTag(std::string_view tag, std::vector<SceneObject*>& out) const;
     SceneObject* Find(std::string_view name) const;  // linear: for set-up code only
@@ -251,6 +262,7 @@ private:
         double due;
     };
 
+    SceneObject* FirstFound(const TagBucket& bucket) const;
     TypeQuery& QueryFor(std::type_index type, bool (*matches)(Component*));
     void ListInBucket(Component* c, TypeBucket& bucket);
     // Calls visit(T*) for each live component of type T (or derived), in creation order, until

@@ -106,7 +106,7 @@ public:
     EnemyChase* Chase() const;
     EnemyAttack* AttackPart() const;
     EnemyLife* Life() const;
-    StatusEffects* Status() const { return status_.Get(); }
+    StatusEffects* Status() const { return status_; }
 
     void Awake() override;
     void OnEnable() override;
@@ -140,10 +140,12 @@ private:
     float SpreadRadius() const override { return burnRadius; }
     float SpreadYOffset() const override { return burnYOffset; }
 
-    engine::Ref<EnemyChase> chase_;
-    engine::Ref<EnemyAttack> attack_;
-    engine::Ref<EnemyLife> life_;
-    engine::Ref<StatusEffects> status_;
+    // Its parts live and die with it (nothing removes one on its own): plain pointers, read
+    // by every insect's tick.
+    EnemyChase* chase_ = nullptr;
+    EnemyAttack* attack_ = nullptr;
+    EnemyLife* life_ = nullptr;
+    StatusEffects* status_ = nullptr;
     Tuning built_{};
     std::string effectPointName_;  // the template's child that effectPoint names
     bool reused_ = false;
