@@ -56,7 +56,7 @@ constexpr float kHeroClearing = 3;  // world units
 constexpr Vec2 kAutoplayMargin{1.5f, 1.2f};
 constexpr float kDefaultViewSize = 5.5f;  // the camera's half height
 constexpr int kWideViewCrowd = 300;       // insects from which the camera backs off
-constexpr float kHordeTopUpInterval = 0.05f;  // seconds between a horde spawner's decisions
+constexpr float kHordeTopUpInterval = 0.01f;  // seconds between a horde spawner's decisions: one a frame
 
 // The Arena's swarm: mites from the start (the spawner that removals top up), beetles after
 // 30 s, stags after 60 s, the flyers (gnats, then wasps) once the hero has its first skills,
@@ -134,9 +134,9 @@ void FillHorde(const std::vector<EnemySpawner*>& spawners, Vec2 field) {
     }
 }
 
-// Every removal reports to the first spawner alone, so in a horde that one replaces every kill,
-// drawing the kind by the horde's shares (what each spawner placed), and the others only filled
-// the field. Without this the heavy kinds would die out and the crowd thin to the mites' share.
+// Every removal reports to the first spawner alone, so in a horde that one replaces every kill
+// at once, drawing the kind by the horde's shares (what each spawner placed), and the others
+// only filled the field. Without this the heavy kinds would die out and the crowd thin to the mites' share.
 void KeepHordeFull(const std::vector<EnemySpawner*>& spawners) {
     if (spawners.empty()) return;
     struct Share {
@@ -160,6 +160,9 @@ void KeepHordeFull(const std::vector<EnemySpawner*>& spawners) {
         return nullptr;
     });
     first.maxEnemies = first.currentEnemies = total;
+    // Without the second-long marker each replacement counts the next frame, so a decision
+    // every frame never piles up a surplus over the crowd.
+    first.spawnEffectPrefab = {};
 }
 
 // `--skills`, or the horde's late-run loadout: taken once the store has woken and before the
