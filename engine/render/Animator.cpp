@@ -82,9 +82,12 @@ void Animator::SetValue(int parameter, bool on) {
     values_ = on ? values_ | bit : values_ & ~bit;
 }
 
-void Animator::SetBool(std::string_view name, bool value) {
-    const int i = FindParameter(name);
-    if (i >= 0 && controller_->parameters[static_cast<size_t>(i)].type == AnimatorParameterType::Bool) SetValue(i, value);
+void Animator::SetBool(std::string_view name, bool value) { SetBool(FindParameter(name), value); }
+
+void Animator::SetBool(int parameterId, bool value) {
+    if (parameterId >= 0 && controller_ && parameterId < static_cast<int>(controller_->parameters.size()) &&
+        controller_->parameters[static_cast<size_t>(parameterId)].type == AnimatorParameterType::Bool)
+        SetValue(parameterId, value);
 }
 
 bool Animator::GetBool(std::string_view name) const {

@@ -42,6 +42,10 @@ public:
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     bool HasParameter(std::string_view name) const;
+    // For a parameter set every frame: its index, resolved once (-1: not declared, and
+    // SetBool(-1, ...) does nothing). An index holds while the machine does.
+    int ParameterId(std::string_view name) const { return FindParameter(name); }
+    void SetBool(int parameterId, bool value);
 
     // Jumps to a state at a normalized time (0 = its start); a missing state logs a warning.
     void Play(std::string_view stateName, float normalizedTime = 0);
