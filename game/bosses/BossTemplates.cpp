@@ -14,6 +14,7 @@
 #include "game/bosses/BossHazardMark.h"
 #include "game/bosses/BossRividiController.h"
 #include "game/bosses/BossRividiStep.h"
+#include "game/bosses/DadadadTemplates.h"
 #include "game/bosses/RividiPhase03Controller.h"
 #include "game/bosses/RividiPhase1Controller.h"
 #include "game/bosses/RividiPhase2Controller.h"
@@ -167,6 +168,7 @@ SceneObject* BuildRividi(engine::Engine& e) {
 }  // namespace
 
 void RegisterBossTemplates() {
+    RegisterDadadadTemplates();
     if (ObjectTemplate::Exists(kBossRividiTemplate)) return;
     content::DefineSortingLayers();
     ObjectTemplate::Register("RividiAppearEffect", content::BuildRividiAppearEffect);
