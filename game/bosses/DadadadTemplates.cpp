@@ -16,12 +16,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/bosses/BossDadadadController.h"
 #include "game/bosses/BossHazardMark.h"
+#include "game/bosses/BossTemplates.h"
 #include "game/bosses/BossLure.h"
 #include "game/bosses/DadadadPhase1Controller.h"
 #include "game/bosses/DadadadPhase2Controller.h"
 #include "game/bosses/DadadadPhase3Controller.h"
 #include "game/bosses/TentacleController.h"
 #include "game/bosses/WaterBeamController.h"
+#include "game/content/BossLookKit.h"
 #include "game/content/DadadadLook.h"
 #include "game/content/EnemyEffects.h"
 #include "game/content/HeroLook.h"
@@ -34,26 +36,20 @@ using engine::SceneObject;
 using engine::Vec2;
 
 // World units from the boss (its first hole) to the others.
-constexpr Vec2 kHoles[] = {{0, 0}, {-7, 0.5f}, {7, 0.5f}, {-1.5f, -5.5f}};
+constexpr Vec2 kHoles[] = {{0, 0}, {-7, -0.5f}, {7, -0.5f}, {0.3f, -5.5f}};
 // The tentacles' roots along the field's lower edge and the way each lashes (degrees from up).
 struct TentacleSpot {
     Vec2 root;
     float angle;
 };
-constexpr TentacleSpot kTentacles[] = {{{-9.5f, -8.9f}, -20}, {{-5.5f, -9}, 10}, {{-1.5f, -8.9f}, -10},
-                                       {{2.5f, -9}, 15},      {{6.5f, -8.9f}, -5}, {{10, -9}, 20}};
+constexpr TentacleSpot kTentacles[] = {{{-9.5f, -7.6f}, -20}, {{-5.5f, -7.7f}, 10}, {{-1.5f, -7.6f}, -10},
+                                       {{2.5f, -7.7f}, 15},      {{6.5f, -7.6f}, -5}, {{10, -7.7f}, 20}};
 constexpr float kWakeRadius = 3;            // world units around the first hole
 constexpr float kBodyMass = 5000;           // kg: it sits in its hole, whatever leans on it
 constexpr Vec2 kBodySize{1.3f, 3.0f};       // the upright grub
 constexpr float kBeamTileLength = 2;        // world units per repeat of the beam's texture
 
 ObjectTemplate Named(const char* name) { return ObjectTemplate::Find(name); }
-
-engine::audio::AudioSource* AddSource(SceneObject& o) {
-    auto* src = o.AddComponent<engine::audio::AudioSource>();
-    src->playOnAwake = false;
-    return src;
-}
 
 SceneObject* Child(engine::Engine& e, SceneObject& parent, const char* name, Vec2 at, float angle = 0) {
     SceneObject* o = e.CreateObject(name);
@@ -63,26 +59,17 @@ SceneObject* Child(engine::Engine& e, SceneObject& parent, const char* name, Vec
     return o;
 }
 
-// The body every phase shares: tagged and layered so that weapons strike it, standing up out
-// of its hole.
-SceneObject* PhaseBody(engine::Engine& e, const char* name, std::shared_ptr<const engine::render::AnimatorController> machine) {
-    SceneObject* o = e.CreateObject(name);
-    o->SetTag("Boss");
-    o->SetLayer(engine::Layers::NameToLayer("Boss"));
-    auto* body = o->AddComponent<engine::Body2D>();
-    body->SetFreezeRotation(true);
-    body->SetMass(kBodyMass);
-    o->AddComponent<engine::CapsuleCollider2D>(kBodySize, engine::CapsuleDirection2D::Vertical, Vec2{0, kBodySize.y / 2});
-    auto* sr = o->AddComponent<engine::render::SpriteRenderer>(content::DadadadBodySprite());
-    sr->SetSortingOrder(content::kCreatureOrder + 1);
-    o->AddComponent<engine::render::Animator>(std::move(machine));
-    return o;
+// Every phase stands up out of its hole.
+SceneObject* PhaseBody(engine::Engine& e, const char* name, content::BossMachine machine) {
+    return BuildBossPhaseBody(e, name, content::DadadadBodySprite(), std::move(machine),
+                              {.size = kBodySize, .direction = engine::CapsuleDirection2D::Vertical,
+                               .offset = {0, kBodySize.y / 2}, .mass = kBodyMass});
 }
 
 SceneObject* BuildPhase0(engine::Engine& e) {
     SceneObject* o = PhaseBody(e, "DadadadPhase0", content::DadadadBiteAnimator());
     auto* phase = o->AddComponent<DadadadPhase1Controller>();
-    phase->sfxSource = AddSource(*o);
+    phase->sfxSource = AddBossSource(*o);
     phase->attackClip = content::DadadadSoundClips().bite;
     o->AddComponent<BossLure>()->radius = phase->attackRange;
     return o;
@@ -92,8 +79,8 @@ SceneObject* BuildPhase1(engine::Engine& e) {
     SceneObject* o = PhaseBody(e, "DadadadPhase1", content::DadadadSprayAnimator());
     const content::DadadadSounds sounds = content::DadadadSoundClips();
     auto* phase = o->AddComponent<DadadadPhase2Controller>();
-    phase->sfxSource = AddSource(*o);
-    phase->loopSource = AddSource(*o);
+    phase->sfxSource = AddBossSource(*o);
+    phase->loopSource = AddBossSource(*o);
     phase->beamLoopClip = sounds.beamLoop;
     phase->precastClip = sounds.precast;
     phase->waterBeamPrefab = Named("DadadadWaterBeam");
@@ -107,7 +94,7 @@ SceneObject* BuildPhase2(engine::Engine& e) {
     SceneObject* o = PhaseBody(e, "DadadadPhase2", content::DadadadHopAnimator());
     const content::DadadadSounds sounds = content::DadadadSoundClips();
     auto* phase = o->AddComponent<DadadadPhase3Controller>();
-    phase->sfxSource = AddSource(*o);
+    phase->sfxSource = AddBossSource(*o);
     phase->appearClip = sounds.appear;
     phase->disappearClip = sounds.disappear;
     // Angry and flushed.
@@ -150,7 +137,7 @@ SceneObject* BuildDadadad(engine::Engine& e) {
     SceneObject* o = e.CreateObject("Dadadad");
     // Neither tagged "Boss" nor on the "Boss" layer: weapons must not find the sleeping boss.
     o->AddComponent<engine::CircleCollider2D>(kWakeRadius)->SetIsTrigger(true);
-    auto* voice = AddSource(*o);
+    auto* voice = AddBossSource(*o);
     auto* boss = o->AddComponent<BossDadadadController>();
     boss->audioSource = voice;
     boss->firstPhaseSpawnSound = content::DadadadSoundClips().roar;

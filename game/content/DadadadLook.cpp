@@ -13,6 +13,7 @@
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/content/BossLookKit.h"
 #include "game/content/EnemyEffects.h"
 
 namespace game::content {
@@ -160,18 +161,6 @@ Sprite TentacleFrame(const char* name, float lengthUnits, float curl, float thic
                              kPixelsPerUnit, [=](PixelCanvas& c) { DrawTentacle(c, lengthUnits * kPixelsPerUnit, curl, thickness); }});
 }
 
-std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop, std::vector<Sprite> frames,
-                                    std::vector<ProceduralPose> poses = {}, std::vector<AnimationEvent> events = {}) {
-    auto c = std::make_shared<AnimationClip>();
-    c->name = name;
-    c->length = length;
-    c->loop = loop;
-    c->frames = std::move(frames);
-    c->poses = std::move(poses);
-    c->events = std::move(events);
-    return c;
-}
-
 // Every state is entered by the trigger of its name, from any state: the phase controllers
 // drive the animation step by step.
 std::shared_ptr<AnimatorController> TriggerMachine(const char* name, std::vector<AnimatorState> states) {
@@ -186,40 +175,21 @@ std::shared_ptr<AnimatorController> TriggerMachine(const char* name, std::vector
     return c;
 }
 
-using MachinePtr = std::shared_ptr<const AnimatorController>;
-MachinePtr Cached(int which, MachinePtr (*build)()) {
-    struct Machines {
-        MachinePtr slot[4];
-    };
-    engine::Engine* e = engine::Engine::Instance();
-    if (!e) return build();
-    MachinePtr& m = e->Owned<Machines>().slot[which];
-    if (!m) m = build();
-    return m;
-}
-
 std::shared_ptr<AnimationClip> IdleClip() {
-    return Clip("Idle", 1.6f, true, {Idle0(), Idle1(), Idle0(), BodyFrame("idle2", {.lean = -12})},
+    return MakeClip("Idle", 1.6f, true, {Idle0(), Idle1(), Idle0(), BodyFrame("idle2", {.lean = -12})},
                 {{ProceduralPose::Kind::Squash, 0.025f, 1, 0}});
 }
 
 std::shared_ptr<AnimationClip> AppearClip(float length, std::vector<AnimationEvent> events = {}) {
-    return Clip("Appear", length, false, {Rise1(), Rise2(), Idle0()}, {}, std::move(events));
+    return MakeClip("Appear", length, false, {Rise1(), Rise2(), Idle0()}, {}, std::move(events));
 }
 
 std::shared_ptr<AnimationClip> DisappearClip(float length, std::vector<AnimationEvent> events = {}) {
-    return Clip("Disappear", length, false, {Rise2(), Rise1(), BodyFrame("sunk", {.rise = 0.05f, .eyesShut = true})}, {},
+    return MakeClip("Disappear", length, false, {Rise2(), Rise1(), BodyFrame("sunk", {.rise = 0.05f, .eyesShut = true})}, {},
                 std::move(events));
 }
 
 engine::SceneObject* Effect(engine::Engine& e, const char* name) { return e.CreateObject(name); }
-
-void AddVoice(engine::SceneObject* o, const engine::audio::AudioClip* clip, float pitch = 1) {
-    if (!clip) return;
-    auto* src = o->AddComponent<engine::audio::AudioSource>();
-    src->clip = clip;
-    src->pitch = pitch;
-}
 
 ParticleSystem* Splash(engine::SceneObject* o, Color colour, int count, float speed, float size, float life) {
     ParticleSystem* ps = AddParticleBurst(o, colour, count, speed, size, life);
@@ -241,18 +211,18 @@ Sprite DadadadHoleSprite() {
 
 Sprite DadadadBodySprite() { return Idle0(); }
 
-MachinePtr DadadadBiteAnimator() {
-    return Cached(0, []() -> MachinePtr {
+BossMachine DadadadBiteAnimator() {
+    return CachedMachine("DadadadBite", []() -> BossMachine {
         // It rears back with its maw opening, then lunges: the sound as it starts forward, the
         // bite as the jaws close.
-        auto attack = Clip("Attack", 0.8f, false,
+        auto attack = MakeClip("Attack", 0.8f, false,
                            {BodyFrame("rear", {.lean = -24, .mouth = 0.55f}), BodyFrame("rear", {.lean = -24, .mouth = 0.55f}),
                             BodyFrame("lunge", {.rise = 1.04f, .lean = 30, .mouth = 1}),
                             BodyFrame("snap", {.lean = 14, .mouth = 0.1f})},
                            {}, {{0.3f, "PlayAttackSound"}, {0.45f, "DealDamage"}});
         const Sprite curled = BodyFrame("block", {.rise = 0.34f, .shield = true, .eyesShut = true});
-        auto block = Clip("Block", 1.2f, true, {curled}, {{ProceduralPose::Kind::Squash, 0.04f, 1, 0}});
-        auto after = Clip("AfterBlock", 0.08f, false, {Rise2()});
+        auto block = MakeClip("Block", 1.2f, true, {curled}, {{ProceduralPose::Kind::Squash, 0.04f, 1, 0}});
+        auto after = MakeClip("AfterBlock", 0.08f, false, {Rise2()});
         return TriggerMachine("DadadadBite", {{"Idle", IdleClip(), 1},
                                               {"Appear", AppearClip(0.5f), 1},
                                               {"Attack", attack, 1},
@@ -262,12 +232,12 @@ MachinePtr DadadadBiteAnimator() {
     });
 }
 
-MachinePtr DadadadSprayAnimator() {
-    return Cached(1, []() -> MachinePtr {
-        auto precast = Clip("Precast", 0.5f, false,
+BossMachine DadadadSprayAnimator() {
+    return CachedMachine("DadadadSpray", []() -> BossMachine {
+        auto precast = MakeClip("Precast", 0.5f, false,
                             {BodyFrame("puff0", {.lean = -8, .mouth = 0.15f}), BodyFrame("puff1", {.lean = -14, .puffed = true})},
                             {{ProceduralPose::Kind::Squash, 0.06f, 2, 0}}, {{0.05f, "SfxPrecast"}});
-        auto attack = Clip("Attack", 0.5f, true, {BodyFrame("spray", {.mouth = 0.9f})}, {{ProceduralPose::Kind::Swing, 3, 2, 0}});
+        auto attack = MakeClip("Attack", 0.5f, true, {BodyFrame("spray", {.mouth = 0.9f})}, {{ProceduralPose::Kind::Swing, 3, 2, 0}});
         return TriggerMachine("DadadadSpray", {{"Idle", IdleClip(), 1},
                                                {"Appear", AppearClip(0.45f), 1},
                                                {"Precast", precast, 1},
@@ -276,21 +246,21 @@ MachinePtr DadadadSprayAnimator() {
     });
 }
 
-MachinePtr DadadadHopAnimator() {
-    return Cached(2, []() -> MachinePtr {
+BossMachine DadadadHopAnimator() {
+    return CachedMachine("DadadadHop", []() -> BossMachine {
         return TriggerMachine("DadadadHop", {{"Idle", IdleClip(), 1},
                                              {"Appear", AppearClip(0.33f, {{0, "SfxAppear"}}), 1},
                                              {"Disappear", DisappearClip(0.33f, {{0, "SfxDisappear"}}), 1}});
     });
 }
 
-MachinePtr TentacleAnimator() {
-    return Cached(3, []() -> MachinePtr {
-        auto idle = Clip("Idle", 1.2f, true,
+BossMachine TentacleAnimator() {
+    return CachedMachine("Tentacle", []() -> BossMachine {
+        auto idle = MakeClip("Idle", 1.2f, true,
                          {TentacleFrame("idle0", 0.8f, 22, 22), TentacleFrame("idle1", 0.9f, -18, 22)},
                          {{ProceduralPose::Kind::Swing, 6, 1, 0}});
         // It rears up tall, slams down along its streak, and draws back.
-        auto attack = Clip("Attack", 0.83f, false,
+        auto attack = MakeClip("Attack", 0.83f, false,
                            {TentacleFrame("rear", 1.5f, -30, 30), TentacleFrame("rear", 1.5f, -30, 30),
                             TentacleFrame("slam", kTentacleReach, 12, 30), TentacleFrame("slam", kTentacleReach, 12, 30),
                             TentacleFrame("back", 2.0f, 26, 26)},
@@ -398,31 +368,16 @@ engine::SceneObject* BuildTentacleSplash(engine::Engine& e) {
 }
 
 DadadadSounds DadadadSoundClips() {
-    using engine::audio::ClipRecipe;
     using engine::audio::Waveform;
-    auto* audio = engine::audio::AudioSystem::Current();
-    if (!audio) return {};
-    auto make = [audio](const char* name, Waveform wave, float f0, float f1, float duration, float volume, float sustain = 0.6f) {
-        ClipRecipe r;
-        r.wave = wave;
-        r.frequency = f0;
-        r.frequencyEnd = f1;
-        r.duration = duration;
-        r.attack = 0.01f;
-        r.decay = duration * 0.3f;
-        r.sustain = sustain;
-        r.release = duration * 0.3f;
-        r.volume = volume;
-        return audio->Synthesize(name, r);
-    };
+    if (!engine::audio::AudioSystem::Current()) return {};
     DadadadSounds s;
-    s.roar = make("dadadad.roar", Waveform::Square, 95, 60, 1.0f, 0.55f);  // a wet, bubbling bellow
-    s.bite = make("dadadad.bite", Waveform::Noise, 2600, 500, 0.2f, 0.6f, 0.3f);
-    s.precast = make("dadadad.precast", Waveform::Sine, 180, 620, 0.45f, 0.6f);
-    s.beamLoop = make("dadadad.beamLoop", Waveform::Noise, 5000, 0, 0.6f, 0.35f, 1.0f);
-    s.appear = make("dadadad.appear", Waveform::Noise, 1200, 300, 0.3f, 0.5f, 0.4f);
-    s.disappear = make("dadadad.disappear", Waveform::Sine, 500, 120, 0.25f, 0.55f, 0.3f);
-    s.slap = make("dadadad.slap", Waveform::Noise, 1800, 200, 0.22f, 0.6f, 0.3f);
+    s.roar = BossSound("dadadad.roar", Waveform::Square, 95, 60, 1.0f, 0.55f);  // a wet, bubbling bellow
+    s.bite = BossSound("dadadad.bite", Waveform::Noise, 2600, 500, 0.2f, 0.6f, 0.3f);
+    s.precast = BossSound("dadadad.precast", Waveform::Sine, 180, 620, 0.45f, 0.6f);
+    s.beamLoop = BossSound("dadadad.beamLoop", Waveform::Noise, 5000, 0, 0.6f, 0.35f, 1.0f);
+    s.appear = BossSound("dadadad.appear", Waveform::Noise, 1200, 300, 0.3f, 0.5f, 0.4f);
+    s.disappear = BossSound("dadadad.disappear", Waveform::Sine, 500, 120, 0.25f, 0.55f, 0.3f);
+    s.slap = BossSound("dadadad.slap", Waveform::Noise, 1800, 200, 0.22f, 0.6f, 0.3f);
     return s;
 }
 
