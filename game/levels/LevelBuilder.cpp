@@ -56,36 +56,6 @@ using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
 
-// How each ground theme tints the shared meadow tiles until it has tiles of its own, and the
-// colour beyond the level's edge.
-struct GroundTheme {
-    const char* name;
-    Color tint;
-    Color background;
-};
-constexpr GroundTheme kThemes[] = {
-    {"meadow", {1, 1, 1, 1}, {0.16f, 0.2f, 0.15f, 1}},
-    {"pond", {0.72f, 0.9f, 1.0f, 1}, {0.1f, 0.17f, 0.22f, 1}},
-    {"forest", {0.78f, 0.88f, 0.78f, 1}, {0.09f, 0.14f, 0.1f, 1}},
-    {"clearing", {0.95f, 1.0f, 0.85f, 1}, {0.14f, 0.18f, 0.12f, 1}},
-    {"orchard", {1.0f, 0.97f, 0.82f, 1}, {0.18f, 0.19f, 0.12f, 1}},
-    {"desert", {1.35f, 1.1f, 0.62f, 1}, {0.3f, 0.25f, 0.15f, 1}},
-    {"snow", {1.6f, 1.65f, 1.75f, 1}, {0.55f, 0.6f, 0.66f, 1}},
-    {"lagoon", {0.68f, 0.95f, 0.95f, 1}, {0.08f, 0.18f, 0.2f, 1}},
-    {"rocky", {1.0f, 0.95f, 0.9f, 1}, {0.2f, 0.19f, 0.18f, 1}},
-    {"mushroom", {0.95f, 0.8f, 1.0f, 1}, {0.15f, 0.11f, 0.17f, 1}},
-    {"dunes", {1.4f, 1.12f, 0.66f, 1}, {0.32f, 0.26f, 0.16f, 1}},
-    {"night", {0.55f, 0.62f, 0.8f, 1}, {0.05f, 0.06f, 0.1f, 1}},
-    {"hive", {1.25f, 0.95f, 0.5f, 1}, {0.22f, 0.15f, 0.06f, 1}},
-};
-
-const GroundTheme& ThemeFor(const std::string& name) {
-    for (const GroundTheme& t : kThemes)
-        if (name == t.name) return t;
-    engine::Log::Warning("Unknown ground theme '" + name + "', using the meadow.");
-    return kThemes[0];
-}
-
 engine::ObjectTemplate FindTemplate(const std::string& name, const char* what) {
     if (name.empty()) return {};
     if (!engine::ObjectTemplate::Exists(name)) {
@@ -234,9 +204,9 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
     if (!PlayerStatsSingleton::Instance()) engine.CreateObject("PlayerStats")->AddComponent<PlayerStatsSingleton>();
     if (!GameManager::Instance()) engine.CreateObject("GameManager")->AddComponent<GameManager>();
 
-    const GroundTheme& theme = ThemeFor(level.ground);
-    scenes::BuildGround(engine, level.boundaryHalfSize, theme.tint, /*darkenOutside=*/true);
-    SceneObject* walls = scenes::BuildBoundary(engine, level.boundaryHalfSize);
+    const content::GroundTheme& theme = content::FindGroundTheme(level.ground);
+    scenes::BuildGround(engine, level.boundaryHalfSize, theme, /*darkenOutside=*/true);
+    SceneObject* walls = scenes::BuildBoundary(engine, level.boundaryHalfSize, "Boundary", theme);
 
     SceneObject* hero = engine::Instantiate(engine::ObjectTemplate::Find(kHeroTemplate), Vec3(level.heroStart));
 
