@@ -8,11 +8,6 @@
 
 namespace game {
 
-void DadadadPhase1Controller::Awake() {
-    DadadadPhaseController::Awake();
-    if (auto* lure = GetComponent<BossLure>()) lure->SetEnabled(false);
-}
-
 void DadadadPhase1Controller::TakeDamage(int damage) {
     if (isBlocking) {
         engine::Log::Info("Dadadad is blocking. Damage ignored.");

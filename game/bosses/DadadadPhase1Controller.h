@@ -6,7 +6,8 @@
 // again, sinks and moves on.
 //
 // The bite animation calls DealDamage (the bite lands only on a hero within attackRange at
-// that moment) and PlayAttackSound.
+// that moment) and PlayAttackSound. A BossLure on the phase, when it has one, is on exactly
+// while it blocks.
 #include "engine/core/Routine.h"
 #include "game/bosses/DadadadPhaseController.h"
 
@@ -43,7 +44,6 @@ public:
     void DealDamage();
     void PlayAttackSound();
 
-    void Awake() override;
     bool Call(std::string_view op) override {
         return CallByName(this, op,
                           {{"DealDamage", &DadadadPhase1Controller::DealDamage},

@@ -36,14 +36,14 @@ using engine::SceneObject;
 using engine::Vec2;
 
 // World units from the boss (its first hole) to the others.
-constexpr Vec2 kHoles[] = {{0, 0}, {-7, -0.5f}, {7, -0.5f}, {0.3f, -5.5f}};
+constexpr Vec2 kHoles[] = {{0, 0}, {-7, -0.5f}, {7, -0.5f}, {0.3f, -4.5f}};
 // The tentacles' roots along the field's lower edge and the way each lashes (degrees from up).
 struct TentacleSpot {
     Vec2 root;
     float angle;
 };
-constexpr TentacleSpot kTentacles[] = {{{-9.5f, -7.6f}, -20}, {{-5.5f, -7.7f}, 10}, {{-1.5f, -7.6f}, -10},
-                                       {{2.5f, -7.7f}, 15},      {{6.5f, -7.6f}, -5}, {{10, -7.7f}, 20}};
+constexpr TentacleSpot kTentacles[] = {{{-9.5f, -5.8f}, -20}, {{-5.5f, -5.9f}, 10}, {{-1.5f, -5.8f}, -10},
+                                       {{2.5f, -5.9f}, 15},      {{6.5f, -5.8f}, -5}, {{10, -5.9f}, 20}};
 constexpr float kWakeRadius = 3;            // world units around the first hole
 constexpr float kBodyMass = 5000;           // kg: it sits in its hole, whatever leans on it
 constexpr Vec2 kBodySize{1.3f, 3.0f};       // the upright grub
@@ -71,7 +71,9 @@ SceneObject* BuildPhase0(engine::Engine& e) {
     auto* phase = o->AddComponent<DadadadPhase1Controller>();
     phase->sfxSource = AddBossSource(*o);
     phase->attackClip = content::DadadadSoundClips().bite;
-    o->AddComponent<BossLure>()->radius = phase->attackRange;
+    auto* lure = o->AddComponent<BossLure>();
+    lure->radius = phase->attackRange;
+    lure->SetEnabled(false);  // until it blocks
     return o;
 }
 
@@ -107,7 +109,7 @@ SceneObject* BuildWaterBeam(engine::Engine& e) {
     auto* line = o->AddComponent<engine::render::LineRenderer>();
     line->SetSprite(content::WaterBeamTile());
     line->tileLength = kBeamTileLength;
-    line->SetSortingOrder(content::kOverlayEffectOrder);
+    line->SetSortingOrder(content::kCreatureOrder);  // under the grub it gushes from
     o->AddComponent<engine::BoxCollider2D>();
     o->AddComponent<WaterBeamController>();
     return o;

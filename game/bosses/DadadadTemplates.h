@@ -5,9 +5,9 @@
 // Safe to call again.
 //
 // The arena is laid out around the boss, for a field of about 24 x 14 units: place the boss
-// 1 unit above the field's middle, so that the grub standing up out of its holes stays in
-// view. Its first hole is where it stands, two more flank it left and right, a fourth lies
-// below the middle, and the tentacles line the field's lower edge, lashing up into it.
+// in the field's middle, so that the grub standing up out of its holes stays in view. Its
+// first hole is where it stands, two more flank it left and right, a fourth lies below, and
+// the tentacles stand in a row across the lower field, lashing up into it.
 namespace game {
 
 inline constexpr const char* kBossDadadadTemplate = "BossDadadad";
