@@ -20,6 +20,7 @@
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/player/HeroTemplate.h"
 #include "game/player/PlayerHealth.h"
+#include "tests/game/bosses/BossTestPhases.h"
 #include "tests/support/TestWorld.h"
 
 namespace bosses_test {
@@ -36,9 +37,19 @@ protected:
         TestWorld::SetUp();
         InstallGame();
         store = Create("PlayerStats")->AddComponent<game::PlayerStatsSingleton>();
-        RegisterPhase<game::DadadadPhase1Controller>("TestDadadadPhase0");
-        RegisterPhase<game::DadadadPhase2Controller>("TestDadadadPhase1");
-        RegisterPhase<game::DadadadPhase3Controller>("TestDadadadPhase2");
+        const auto looks = [](engine::Engine&, engine::SceneObject& o) {
+            o.AddComponent<engine::render::SpriteRenderer>();
+            o.AddComponent<engine::render::Animator>(StateMachine());
+        };
+        RegisterTestPhase<game::DadadadPhase1Controller>("TestDadadadPhase0", 0.8f, 5000, looks);
+        RegisterTestPhase<game::DadadadPhase2Controller>(
+            "TestDadadadPhase1", 0.8f, 5000, looks, [](engine::Engine& e, game::DadadadPhase2Controller& phase) {
+                phase.waterBeamPrefab = engine::ObjectTemplate::Find("TestWaterBeam");
+                engine::SceneObject* mouth = e.CreateObject("BeamSpawnPoint");
+                mouth->GetTransform().SetParent(&phase.GetTransform(), false);
+                phase.beamSpawnPoint = mouth;
+            });
+        RegisterTestPhase<game::DadadadPhase3Controller>("TestDadadadPhase2", 0.8f, 5000, looks);
         engine::ObjectTemplate::Register("TestWaterBeam", [](engine::Engine& e) {
             engine::SceneObject* o = e.CreateObject("TestWaterBeam");
             o->AddComponent<engine::render::LineRenderer>();
@@ -51,29 +62,6 @@ protected:
         engine::ObjectTemplate::Register("TestDeath", [](engine::Engine& e) {
             ++deathEffects;
             return e.CreateObject("TestDeath");
-        });
-    }
-
-    template <typename Phase>
-    static void RegisterPhase(const char* name) {
-        engine::ObjectTemplate::Register(name, [name](engine::Engine& e) {
-            engine::SceneObject* o = e.CreateObject(name);
-            o->SetTag("Boss");
-            o->SetLayer(engine::Layers::NameToLayer("Boss"));
-            auto* body = o->AddComponent<engine::Body2D>();
-            body->SetFreezeRotation(true);
-            body->SetMass(5000);
-            o->AddComponent<engine::CircleCollider2D>(0.8f);
-            o->AddComponent<engine::render::SpriteRenderer>();
-            o->AddComponent<engine::render::Animator>(StateMachine());
-            auto* phase = o->AddComponent<Phase>();
-            if constexpr (std::is_same_v<Phase, game::DadadadPhase2Controller>) {
-                phase->waterBeamPrefab = engine::ObjectTemplate::Find("TestWaterBeam");
-                engine::SceneObject* mouth = e.CreateObject("BeamSpawnPoint");
-                mouth->GetTransform().SetParent(&o->GetTransform(), false);
-                phase->beamSpawnPoint = mouth;
-            }
-            return o;
         });
     }
 
