@@ -105,7 +105,8 @@ void Engine::ProcessDestroys() {
     // The two lists trade places and keep their storage, so a frame's destroys allocate nothing.
     while (!destroyQueue_.empty()) {
         destroyBatch_.swap(destroyQueue_);
-        for (SceneObject* o : destroyBatch_) DestroyNow(o);
+        for (SceneObject* o : destroyBatch_)
+            if (o) DestroyNow(o);  // empty: it went with its parent earlier in the batch
         destroyBatch_.clear();
     }
     processingDestroys_ = false;
@@ -120,6 +121,9 @@ void Engine::DestroyNow(SceneObject* object) {
     // Children first, so a parent's OnDestroy still sees a consistent subtree.
     while (!object->GetTransform().Children().empty()) {
         SceneObject& child = object->GetTransform().Children().back()->Owner();
+        // Asked for on its own as well (before the parent, or by an OnDestroy up the tree): its
+        // place in the queue must not outlive it.
+        if (child.destroyRequested_) ForgetQueuedDestroy(&child);
         child.destroyRequested_ = true;
         DestroyNow(&child);
     }
@@ -138,6 +142,14 @@ void Engine::DestroyNow(SceneObject* object) {
         c->destroyed_ = true;
     }
     FreeObject(object);
+}
+
+void Engine::ForgetQueuedDestroy(SceneObject* object) {
+    // Emptied, not erased: the batch may be the one being walked. Rare enough to search.
+    for (SceneObject*& queued : destroyQueue_)
+        if (queued == object) queued = nullptr;
+    for (SceneObject*& queued : destroyBatch_)
+        if (queued == object) queued = nullptr;
 }
 
 void Engine::FreeObject(SceneObject* object) {

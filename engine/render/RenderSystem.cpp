@@ -258,8 +258,10 @@ void RenderSystem::Flush(SDL_Renderer* r) {
 
 void RenderSystem::EmitSprite(SDL_Renderer* r, Camera& cam, SpriteRenderer& s) {
     const bool flash = s.material_.IsFlash();
+    const float strength = flash ? std::clamp(s.material_.strength, 0.0f, 1.0f) : 1.0f;
     SDL_Texture* tex = flash ? s.sprite_.NativeSilhouette(r) : s.sprite_.NativeTexture(r);
     if (!tex) return;
+    SDL_Texture* under = flash && strength < 1 ? s.sprite_.NativeTexture(r) : nullptr;
     Vec2 c[4];
     s.WorldCorners(c);
     SDL_FPoint pos[4];
@@ -270,8 +272,9 @@ void RenderSystem::EmitSprite(SDL_Renderer* r, Camera& cam, SpriteRenderer& s) {
     // Corners are bottom-left, bottom-right, top-right, top-left of the picture; rows run down.
     const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     Color col = s.color_;
+    if (under) Quad(r, under, pos, uv, ToSdl(col));
     if (flash) col = {s.material_.flashColor.r, s.material_.flashColor.g, s.material_.flashColor.b,
-                      s.material_.flashColor.a * s.color_.a};
+                      s.material_.flashColor.a * s.color_.a * strength};
     Quad(r, tex, pos, uv, ToSdl(col));
     ++stats_.sprites;
 }

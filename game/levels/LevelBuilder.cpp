@@ -32,10 +32,13 @@
 #include "game/enemies/EnemySpawner.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/EnemyZoneSpawner.h"
+#include "game/frontend/MusicPlayer.h"
 #include "game/levels/DeathScreen.h"
 #include "game/levels/LevelHint.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/PauseScreen.h"
+#include "game/levels/QuickGameBootstrap.h"
+#include "game/levels/QuickGameManager.h"
 #include "game/levels/ScreenOverlay.h"
 #include "game/meta/ChestPrizeUI.h"
 #include "game/player/CameraFollow.h"
@@ -140,7 +143,10 @@ bool LevelBuilder::HasDescription(int levelNumber) {
 }
 
 std::optional<LevelBuilder::Description> LevelBuilder::Load(int levelNumber) {
-    const std::string name = AssetName(levelNumber);
+    return LoadAsset(AssetName(levelNumber), levelNumber);
+}
+
+std::optional<LevelBuilder::Description> LevelBuilder::LoadAsset(const std::string& name, int levelNumber) {
     std::string why;
     const auto text = engine::files::ReadAllText(engine::files::AssetPath(name), &why);
     if (!text) {
@@ -195,7 +201,7 @@ std::optional<LevelBuilder::Description> LevelBuilder::Parse(std::string_view te
     return d;
 }
 
-void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
+void LevelBuilder::Build(engine::Engine& engine, const Description& level, Session session) {
     engine::Engine::ConstructionScope scope(engine);
     RegisterContent(engine);
 
@@ -203,6 +209,10 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
     // copies remove themselves.
     if (!PlayerStatsSingleton::Instance()) engine.CreateObject("PlayerStats")->AddComponent<PlayerStatsSingleton>();
     if (!GameManager::Instance()) engine.CreateObject("GameManager")->AddComponent<GameManager>();
+    // Before the hero: the session sets the story run aside, so the hero starts fresh.
+    if (session == Session::QuickGame) engine.CreateObject("QuickGameBootstrap")->AddComponent<QuickGameBootstrap>();
+
+    MusicPlayer::Play(level.bosses.empty() ? MusicPlayer::Group::Level : MusicPlayer::Group::Boss);
 
     const content::GroundTheme& theme = content::FindGroundTheme(level.ground);
     scenes::BuildGround(engine, level.boundaryHalfSize, theme, /*darkenOutside=*/true);
@@ -237,19 +247,40 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
     uiInit->crystalSlider = hud.experienceBar;
     uiInit->levelText = hud.levelText;
 
-    SceneObject* controller = engine.CreateObject("LevelManager");
-    auto* manager = controller->AddComponent<LevelManager>();
-    manager->levelDuration = level.levelDuration;
-    manager->timerText = hud.timerText;
-    manager->DeathScreenCanvas = DeathScreen::Build();
+    // The controller's pieces, then the controller of the session kind.
+    SceneObject* deathScreen = DeathScreen::Build();
     PauseScreen::Build();
     BuildSporeVeil();
-    manager->playerTransform = hero;
-    manager->chestPrefab = FindTemplate(level.chestTemplate, "chest");
-    if (manager->chestPrefab) {
-        ChestPrizeUI* prize = ChestPrizeUI::Build(*hud.canvas);
+    const engine::ObjectTemplate chest = FindTemplate(level.chestTemplate, "chest");
+    ChestPrizeUI* prize = nullptr;
+    if (chest) {
+        prize = ChestPrizeUI::Build(*hud.canvas);
         prize->coinRange = kChestCoinRange;
+    }
+    engine::Ref<engine::Component>* rividi = nullptr;
+    engine::Ref<engine::Component>* dadadad = nullptr;
+    engine::Ref<engine::Component>* ridorere = nullptr;
+    SceneObject* controller = nullptr;
+    if (session == Session::QuickGame) {
+        controller = engine.CreateObject("QuickGameManager");
+        auto* quick = controller->AddComponent<QuickGameManager>();
+        quick->sessionDurationSeconds = level.levelDuration;
+        quick->timerText = hud.timerText;
+        quick->deathScreenCanvas = deathScreen;
+        quick->playerTransform = hero;
+        quick->chestPrefab = chest;
+        quick->chestPrizeUI = prize;
+        rividi = &quick->rividiBoss, dadadad = &quick->dadadadBoss, ridorere = &quick->ridorereBoss;
+    } else {
+        controller = engine.CreateObject("LevelManager");
+        auto* manager = controller->AddComponent<LevelManager>();
+        manager->levelDuration = level.levelDuration;
+        manager->timerText = hud.timerText;
+        manager->DeathScreenCanvas = deathScreen;
+        manager->playerTransform = hero;
+        manager->chestPrefab = chest;
         manager->chestPrizeUI = prize;
+        rividi = &manager->rividiBoss, dadadad = &manager->dadadadBoss, ridorere = &manager->ridorereBoss;
     }
 
     if (hud.hintWindow) {
@@ -280,9 +311,9 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
         }
         if (auto* controller = boss->GetComponent<BossController>())
             controller->healthBar = hud.AddBossBar(controller->BossName(), bossBars++);
-        if (p.slot == "rividi") manager->rividiBoss = report;
-        else if (p.slot == "dadadad") manager->dadadadBoss = report;
-        else if (p.slot == "ridorere") manager->ridorereBoss = report;
+        if (p.slot == "rividi") *rividi = report;
+        else if (p.slot == "dadadad") *dadadad = report;
+        else if (p.slot == "ridorere") *ridorere = report;
         else engine::Log::Warning("Unknown boss slot '" + p.slot + "'.");
     }
 }
@@ -302,6 +333,10 @@ void LevelBuilder::BuildLevel(engine::Engine& engine, int levelNumber) {
         return;
     }
     Build(engine, *level);
+}
+
+void LevelBuilder::BuildQuickGame(engine::Engine& engine) {
+    if (auto level = LoadAsset(kQuickGameAsset, 0)) Build(engine, *level, Session::QuickGame);
 }
 
 }  // namespace game

@@ -47,6 +47,40 @@ TEST_F(DestroyTest, ChildrenGoWithTheirParentAndDelayedDestroyWaitsGameTime) {
     EXPECT_EQ(engine().ObjectCount(), 0u);
 }
 
+// A child destroyed on its own in the same frame as its parent goes once, whichever was asked
+// first and whoever asks: the caller, or an OnDestroy of the parent's subtree.
+class DestroysOnDestroy : public Component {
+public:
+    Ref<SceneObject> victim;
+    void OnDestroy() override {
+        if (SceneObject* v = victim.Get()) v->GetEngine().Destroy(v);
+    }
+};
+
+TEST_F(DestroyTest, AChildAskedForWithItsParentIsDestroyedOnce) {
+    for (int order = 0; order < 3; ++order) {
+        SCOPED_TRACE(order);
+        SceneObject* parent = Create("P");
+        SceneObject* first = Create("A");
+        SceneObject* second = Create("B");
+        first->GetTransform().SetParent(&parent->GetTransform());
+        second->GetTransform().SetParent(&parent->GetTransform());
+        if (order == 0) {
+            engine().Destroy(parent);
+            engine().Destroy(second);
+        } else if (order == 1) {
+            engine().Destroy(second);
+            engine().Destroy(parent);
+        } else {
+            // Children go last to first: B's OnDestroy asks for A, still to come in the subtree.
+            second->AddComponent<DestroysOnDestroy>()->victim = first;
+            engine().Destroy(parent);
+        }
+        engine().Step(0.016f);
+        EXPECT_EQ(engine().ObjectCount(), 0u);
+    }
+}
+
 TEST_F(DestroyTest, DestroyingAComponentLeavesTheObject) {
     SceneObject* o = Create();
     Plain* p = o->AddComponent<Plain>();
