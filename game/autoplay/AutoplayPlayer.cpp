@@ -13,6 +13,7 @@
 #include "game/bosses/BossBullet.h"
 #include "game/bosses/BossController.h"
 #include "game/bosses/BossHazardMark.h"
+#include "game/bosses/BossLure.h"
 #include "game/levels/DeathScreenManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/ScreenFader.h"
@@ -290,10 +291,18 @@ void AutoplayPlayer::BeginFrame() {
         enemies_.push_back(p);
         nearest = std::fmin(nearest, engine::Vec2::Distance(p, at));
     }
-    // A fighting boss is kept at a distance the gun still reaches.
+    // A fighting boss is kept at a distance the gun still reaches, unless it has shut itself
+    // away until the hero comes close: then the hero walks up to draw it out.
     dangers_.clear();
+    bool haveGoal = false;
+    engine::Vec2 goal{};
     engine->FindGameObjectsWithTag("Boss", objects_);
     for (engine::SceneObject* o : objects_) {
+        if (const BossLure* lure = o->GetComponent<BossLure>(); lure && lure->IsActiveAndEnabled()) {
+            if (!haveGoal) goal = (lure->Centre() - at).Normalized();
+            haveGoal = true;
+            continue;
+        }
         const engine::Body2D* body = o->GetComponent<engine::Body2D>();
         dangers_.push_back({o->GetTransform().Position().xy(), kBossKeepAway, body ? body->Velocity() : engine::Vec2{}});
     }
@@ -305,8 +314,6 @@ void AutoplayPlayer::BeginFrame() {
     // A sleeping boss is left alone while the swarm still gives crystals, then woken.
     const LevelManager* level = engine->FindObjectOfType<LevelManager>();
     const bool timerOut = level && level->Timer() <= 0;
-    bool haveGoal = false;
-    engine::Vec2 goal{};
     engine->FindObjectsOfType(bosses_);
     for (const BossController* boss : bosses_) {
         if (boss->isActivated) continue;

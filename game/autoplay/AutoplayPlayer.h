@@ -13,7 +13,8 @@
 // state directly.
 //
 // It keeps away from enemies and bosses (nearer ones push harder; a fighting boss from afar),
-// leaves a sleeping boss alone while the level's timer runs and walks up to it once the
+// walks up to a boss that waits behind its shield for the hero to come close, leaves a
+// sleeping boss alone while the level's timer runs and walks up to it once the
 // timer is out, steps out of marked patches (a landing mark, a burning footprint) and aside
 // from a flying spit, walks to the nearest crystal, stays
 // clear of the field's edge, and otherwise wanders; its only random draws come from
