@@ -7,6 +7,7 @@
 // it presses the panel's only button.
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
@@ -35,6 +36,7 @@ private:
     int wait_ = 0;
     int steps_ = 0;  // navigation steps sent towards the chosen card
     engine::Ref<engine::SceneObject> target_;
+    std::vector<engine::SceneObject*> cards_, top_;  // the look at the menu's storage, kept between looks
 };
 
 }  // namespace game::autoplay

@@ -88,16 +88,13 @@ void BossPhaseController::SilenceLoop(engine::RoutineHandle& fade, engine::audio
     source->Stop();
 }
 
-engine::Routine BossPhaseController::FadeLoop(engine::Ref<engine::audio::AudioSource> source, float target, float duration,
-                                              bool realTime) {
+engine::Routine BossPhaseController::FadeLoop(engine::Ref<engine::audio::AudioSource> source, float target,
+                                             float duration, bool realTime) {
     engine::audio::AudioSource* src = source.Get();
     if (!src) co_return;
     const float from = std::clamp(src->volume, 0.0f, 1.0f);
     const float to = std::clamp(target, 0.0f, 1.0f);
-    if (to > 0 && !src->IsPlaying()) {
-        src->loop = true;
-        src->Play();
-    }
+    if (to > 0 && !src->IsPlaying()) src->Play();
     for (float t = 0; duration > 0 && t < duration;
          t += realTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime()) {
         if (!(src = source.Get())) co_return;

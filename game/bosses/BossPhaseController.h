@@ -65,10 +65,13 @@ protected:
     // for this shot only; the volume clamped to 0..1.
     static void PlayOneShot(engine::audio::AudioSource* source, const engine::audio::AudioClip* clip, float volume,
                             PitchRange pitch = {0, 0});
-    // A looping source faded linearly from its present volume (clamped to 0..1) to `target`
-    // over `duration` seconds (real or game time): started first when it fades in from
-    // silence, stopped at the end of a fade to 0. Keep the handle: a new fade on the same
-    // source stops the old one first.
+    // A looping sound's fade: linear in real seconds (game seconds when `realTime` is false)
+    // from the source's volume to `target` (both clamped to 0..1), at once for a duration of 0
+    // or less. Fading up starts a source that is not playing; a fade that ends at 0 stops it.
+    // Start a new fade only after stopping the old.
+    static engine::Routine FadeLoop(engine::Ref<engine::audio::AudioSource> source, float target, float duration,
+                                    bool realTime = true);
+    // The same as this phase's routine: a new fade on the handle stops the old one first.
     void StartLoopFade(engine::RoutineHandle& fade, engine::audio::AudioSource* source, float target, float duration,
                        bool realTime);
     // Stops the fade and silences the source at once.
@@ -79,8 +82,6 @@ protected:
     engine::Color originalColor_ = engine::Color::White();
 
 private:
-    engine::Routine FadeLoop(engine::Ref<engine::audio::AudioSource> source, float target, float duration, bool realTime);
-
     std::vector<engine::Collider2D*> overlap_;
 };
 

@@ -56,8 +56,7 @@ engine::Routine BossRidorereController::HandlePhaseTransition(int newPhaseIndex,
     isTransitioning = false;
 }
 
-void BossRidorereController::Die() {
-    if (isDead) return;
+void BossRidorereController::OnDefeated() {
     isDead = true;
     engine::Log::Info("Boss has been defeated!");
     RemoveActivePhase();

@@ -19,7 +19,7 @@ public:
     float deathDelay = 2;                // seconds the death effect lives before the boss goes
     float phaseAppearEarlyFactor = 0.8f; // share of the transition pause before the phase comes in
     bool isTransitioning = false;
-    bool isDead = false;
+    bool isDead = false;                 // from the fatal hit on (Die runs once)
 
     BossRidorereController();
 
@@ -27,14 +27,13 @@ public:
 
     // The transition routine (also used directly by tests).
     engine::Routine HandlePhaseTransition(int newPhaseIndex, engine::ObjectTemplate effect);
-    void Die();
     // Seconds from the old phase vanishing to the new one appearing.
     float EarlyWait() const;
 
 protected:
     engine::Routine DelayedBossAppearance() override;
     void OnDamaged(int damage) override;
-    void OnDefeated() override { Die(); }
+    void OnDefeated() override;
     void OnArming() override;
     void OnArmed() override;
 };

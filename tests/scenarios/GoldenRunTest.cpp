@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kRecordedFingerprint = "9c3a721a5d31a73b";
+constexpr const char* kRecordedFingerprint = "73c240bb5a1053d5";
 
 class GoldenRun : public testing_support::TestWorld {
 protected:
