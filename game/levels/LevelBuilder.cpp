@@ -116,7 +116,8 @@ Vec2 Point(engine::JsonReader& j) {
 
 std::vector<LevelBuilder::Placement> Placements(engine::JsonReader& j, const char* key) {
     std::vector<LevelBuilder::Placement> out;
-    for (engine::JsonReader p : j.Objects(key)) out.push_back({p.String("template"), p.String("slot"), Point(p)});
+    for (engine::JsonReader p : j.Objects(key))
+        out.push_back({p.String("template"), p.String("slot"), Point(p), p.Float("wakeAfter", -1, 0, kMaxDelay)});
     return out;
 }
 
@@ -309,8 +310,10 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level, Sessi
             engine::Log::Warning("Boss template '" + p.objectTemplate + "' has no defeat report; it does not hold the level.");
             continue;
         }
-        if (auto* controller = boss->GetComponent<BossController>())
+        if (auto* controller = boss->GetComponent<BossController>()) {
             controller->healthBar = hud.AddBossBar(controller->BossName(), bossBars++);
+            if (p.wakeAfter >= 0) controller->triggerActivationDelay = p.wakeAfter;
+        }
         if (p.slot == "rividi") *rividi = report;
         else if (p.slot == "dadadad") *dadadad = report;
         else if (p.slot == "ridorere") *ridorere = report;

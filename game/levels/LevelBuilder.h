@@ -16,7 +16,8 @@
 //                   "spawnInterval": 1.2, "startDelay": 2, "stopSpawnBeforeEnd": 2,
 //                   "zones": [{"x": 0, "y": 4, "width": 6, "height": 2}]}],
 //     "hazards": [{"template": "...", "x": 0, "y": 0}],
-//     "bosses": [{"slot": "rividi" | "dadadad" | "ridorere", "template": "...", "x": 0, "y": 3}],
+//     "bosses": [{"slot": "rividi" | "dadadad" | "ridorere", "template": "...", "x": 0, "y": 3,
+//                 "wakeAfter": 30}],       optional: seconds before its trigger is armed
 //     "chest": "ChestTemplateName"
 //   }
 //
@@ -59,6 +60,7 @@ public:
         std::string objectTemplate;
         std::string slot;  // bosses: which of the controller's boss fields it fills
         engine::Vec2 position;
+        float wakeAfter = -1;  // bosses: seconds before the trigger is armed; below 0, the boss's own
     };
     struct Description {
         int levelNumber = 1;

@@ -6,6 +6,7 @@
 #include "engine/core/Core.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/Text.h"
+#include "game/bosses/BossController.h"
 #include "game/core/GameModeContext.h"
 #include "game/levels/DeathScreenManager.h"
 #include "game/levels/PauseMenu.h"
@@ -158,6 +159,26 @@ TEST_F(QuickGameScene, TheLabelTurnsRedAtTenSecondsAndTheRewardPaysKillsLevelAnd
     store->enemiesDestroyed = 50;
     store->characterLevel = 3;
     EXPECT_EQ(quick->CalculateRewardCoins(), 180);
+}
+
+}  // namespace
+
+namespace {
+
+// The arena's bosses stay out of the early minutes: each lies dormant until its own time, then
+// wakes when the hero comes near.
+TEST_F(QuickGameScene, TheBossesAreInTheArenaAndWakeOneAfterAnotherAsTheSessionGoesOn) {
+    QuickGameManager* manager = Enter();
+    ASSERT_NE(manager, nullptr);
+    float previous = 0;
+    for (engine::Component* report : {manager->rividiBoss.Get(), manager->dadadadBoss.Get(), manager->ridorereBoss.Get()}) {
+        ASSERT_NE(report, nullptr);
+        auto* boss = report->GetComponent<game::BossController>();
+        ASSERT_NE(boss, nullptr);
+        EXPECT_GT(boss->triggerActivationDelay, previous) << boss->BossName() << " wakes after the one before";
+        EXPECT_FALSE(boss->isTriggerActive) << "dormant at the start";
+        previous = boss->triggerActivationDelay;
+    }
 }
 
 }  // namespace
