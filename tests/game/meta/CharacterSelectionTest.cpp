@@ -55,7 +55,7 @@ TEST_F(CharacterSelection, AFreshPlayerGetsTheFreeCharacterAndItsFirstSkin) {
 
 TEST_F(CharacterSelection, UnlockRules) {
     const auto frost = game::CharacterCatalog::Find("frost");  // Level 3
-    const auto scratch = game::CharacterCatalog::Find("scratch");  // 2,500 coins
+    const auto scratch = game::CharacterCatalog::Find("scratch");  // bought with coins
     ASSERT_TRUE(frost && scratch);
     struct Case {
         const char* name;
@@ -150,24 +150,26 @@ TEST_F(CharacterSelection, ASkinIsBoughtWhenAffordableAndTriedOnWhenNot) {
 }
 
 TEST_F(CharacterSelection, ACharacterIsPaidForOnceAndItsPurchaseSurvivesARestart) {
-    Prefs::SetInt(keys::Coins, 2499);
-    Open();
     const auto scratch = game::CharacterCatalog::Find("scratch");
+    ASSERT_TRUE(scratch && scratch->price > 0);
+    const int price = scratch->price;
+    Prefs::SetInt(keys::Coins, price - 1);
+    Open();
     screen->SwitchCharacter(-1);
     screen->buyButton->Press();
-    EXPECT_EQ(Prefs::GetInt(keys::Coins), 2499);
+    EXPECT_EQ(Prefs::GetInt(keys::Coins), price - 1);
     EXPECT_TRUE(log().Contains("❌ Недостаточно монет для покупки персонажа"));
 
-    Prefs::SetInt(keys::Coins, 5200);
+    Prefs::SetInt(keys::Coins, 2 * price + 200);
     screen->buyButton->Press();
     screen->TryBuyCharacter(scratch);  // a second press before the view catches up
-    EXPECT_EQ(Prefs::GetInt(keys::Coins), 2700) << "paid once";
+    EXPECT_EQ(Prefs::GetInt(keys::Coins), price + 200) << "paid once";
     EXPECT_EQ(Prefs::GetString(keys::SelectedCharacterId), "scratch");
     StepFrames(2);
     EXPECT_EQ(Prefs::GetString(keys::SelectedSkin), "ScratchClassic") << "its free skin is owned and worn";
 
     Restart();  // the process dies right after the purchase
-    EXPECT_EQ(Prefs::GetInt(keys::Coins), 2700);
+    EXPECT_EQ(Prefs::GetInt(keys::Coins), price + 200);
     EXPECT_EQ(Prefs::GetInt(keys::CharacterUnlocked("scratch")), 1);
 }
 
