@@ -9,6 +9,9 @@
 #include "engine/physics/Body2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/abilities/ClawsGun.h"
+#include "game/abilities/FireBall.h"
+#include "game/abilities/HeroGun.h"
 #include "game/bosses/BossBullet.h"
 #include "game/bosses/BossController.h"
 #include "game/bosses/BossHazardMark.h"
@@ -28,7 +31,10 @@ constexpr float kFleeWeight = 2.2f;
 constexpr float kEdgeWeight = 1.6f;
 constexpr float kEdgeBand = 2.5f;  // world units inside the field where the edge starts to push
 constexpr float kDangerPush = 3;   // a danger's push at its centre, falling to 0 at its rim
-constexpr float kBossKeepAway = 5.5f;          // world units from a fighting boss
+constexpr float kBossKeepAway = 5.5f;          // world units: the most kept from a fighting boss
+constexpr float kBossInReach = 0.75f;          // of the weapon's reach: how near a boss is fought
+constexpr float kBossKeepShare = 0.6f;         // of the weapon's reach: nearer than this pushes away
+constexpr float kClawsBossReach = 2.6f;        // world units: the slash reaches into a boss's body
 constexpr float kChargeLookAhead = 9;         // world units ahead of a charge that it threatens
 constexpr float kChargeSideReach = 2.6f;       // world units either side of its line
 constexpr float kMarkMargin = 0.6f;            // world units kept clear of a marked patch
@@ -43,6 +49,7 @@ std::vector<std::string>& AutoplayPlayer::CrystalTags() {
 
 void AutoplayPlayer::OnSceneLoaded() {
     nextWander_ = 0;
+    reach_ = 0;
     Release();
     engine::Engine* engine = engine::Engine::Instance();
     const std::string& scene = engine ? engine->Scenes().ActiveSceneName() : lastScene_;
@@ -61,6 +68,16 @@ std::string_view AutoplayPlayer::DeathAnswer(int revivesAsked, int retries) cons
     if (revivesAsked == 0) return "ContinueButton";
     if (retries < retriesBeforeLeaving) return "PlayAgainButton";
     return "LeaveButton";
+}
+
+float AutoplayPlayer::WeaponReach(engine::Engine& engine) {
+    // What the player has learnt of the weapon from watching it: how far its shots go, and
+    // that the claws slash only what stands at the hero's side.
+    if (reach_ > 0) return reach_;
+    if (const FireBall* gun = engine.FindObjectOfType<FireBall>()) reach_ = gun->attackRadius;
+    else if (engine.FindObjectOfType<ClawsGun>()) reach_ = kClawsBossReach;
+    else if (const HeroGun* gun = engine.FindObjectOfType<HeroGun>()) reach_ = gun->attackRadius;
+    return reach_ > 0 ? reach_ : kBossKeepAway / kBossKeepShare;
 }
 
 void AutoplayPlayer::TapButton(engine::Engine& engine, std::string_view name) {
@@ -230,12 +247,29 @@ void AutoplayPlayer::BeginFrame() {
         enemies_.push_back(p);
         nearest = std::fmin(nearest, engine::Vec2::Distance(p, at));
     }
-    // A fighting boss is kept at a distance the gun still reaches.
+    // A fighting boss is kept at a distance the weapon still reaches, and closed in on when it
+    // is farther: a boss outrun for ever is never beaten.
     dangers_.clear();
+    bool haveGoal = false;
+    engine::Vec2 goal{};
+    const float reach = WeaponReach(*engine);
+    const float keep = std::fmin(kBossKeepAway, reach * kBossKeepShare);
+    float nearestBoss = 1e9f;
     engine->FindGameObjectsWithTag("Boss", objects_);
     for (engine::SceneObject* o : objects_) {
         const engine::Body2D* body = o->GetComponent<engine::Body2D>();
-        dangers_.push_back({o->GetTransform().Position().xy(), kBossKeepAway, body ? body->Velocity() : engine::Vec2{}});
+        const engine::Vec2 p = o->GetTransform().Position().xy();
+        dangers_.push_back({p, keep, body ? body->Velocity() : engine::Vec2{}});
+        const float d = engine::Vec2::Distance(p, at);
+        if (d < nearestBoss) {
+            nearestBoss = d;
+            if (d > reach * kBossInReach) {
+                goal = (p - at).Normalized();
+                haveGoal = true;
+            } else {
+                haveGoal = false;
+            }
+        }
     }
     engine->FindObjectsOfType(marks_);
     for (const BossHazardMark* mark : marks_) dangers_.push_back({mark->Centre(), mark->radius + kMarkMargin});
@@ -245,8 +279,6 @@ void AutoplayPlayer::BeginFrame() {
     // A sleeping boss is left alone while the swarm still gives crystals, then woken.
     const LevelManager* level = engine->FindObjectOfType<LevelManager>();
     const bool timerOut = level && level->Timer() <= 0;
-    bool haveGoal = false;
-    engine::Vec2 goal{};
     engine->FindObjectsOfType(bosses_);
     for (const BossController* boss : bosses_) {
         if (boss->isActivated) continue;
