@@ -29,6 +29,13 @@ constexpr float kChestWeight = 1.5f;
 constexpr float kChestPassRadius = 1.2f;  // world units past a chest before turning back
 constexpr float kFleeWeight = 2.2f;
 constexpr float kEdgeWeight = 1.6f;
+constexpr float kKiteRadius = 6;      // world units: the insects that make up the swarm to circle
+constexpr float kKiteAway = 0.5f;     // share of the kite that backs away from the swarm
+constexpr float kKiteAround = 1.0f;   // share that runs round it
+constexpr float kKiteFull = 0.6f;     // swarm pull (sum of 1/d) at which the kite is at full strength
+constexpr float kKiteWeight = 1.4f;
+constexpr float kCrystalGuard = 1.3f;  // world units: a crystal with an insect this near is left
+constexpr float kCrystalSafe = 2;      // world units: ...unless it is this near the hero
 constexpr float kEdgeBand = 2.5f;  // world units inside the field where the edge starts to push
 constexpr float kDangerPush = 3;   // a danger's push at its centre, falling to 0 at its rim
 constexpr float kBossKeepAway = 5.5f;          // world units: the most kept from a fighting boss
@@ -91,12 +98,15 @@ bool AutoplayPlayer::AnswerScreen(engine::Engine& engine) {
     auto* events = engine::ui::EventSystem::Current();
     const bool paused = engine::Time::timeScale() == 0;
     const bool hero = engine.FindWithTag("Player") != nullptr;
+    const double now = engine::Time::unscaledTimeAsDouble();
     if (!paused && hero) {
-        focused_.Reset();
         dead_ = false;
+        // Play's own controls never take the focus, so a focused control while the level runs
+        // is a window left open (a chest's prize whose pause a level-up menu closing over it
+        // lifted): it is read and pressed as it would be paused, and the hero keeps moving.
+        PressFocusedWhenRead(events, now);
         return false;
     }
-    const double now = engine::Time::unscaledTimeAsDouble();
     const ScreenFader* fader = ScreenFader::Instance();
     const AdsManager* ads = AdsManager::Instance();
     if ((fader && fader->Busy()) || (ads && ads->adInProgress)) {
@@ -119,6 +129,11 @@ bool AutoplayPlayer::AnswerScreen(engine::Engine& engine) {
         return true;
     }
     dead_ = false;
+    PressFocusedWhenRead(events, now);
+    return true;
+}
+
+void AutoplayPlayer::PressFocusedWhenRead(engine::ui::EventSystem* events, double now) {
     // A window or a menu: once the focused control has sat there for a reader's moment,
     // press it.
     engine::SceneObject* focused = events ? events->CurrentSelected() : nullptr;
@@ -129,7 +144,6 @@ bool AutoplayPlayer::AnswerScreen(engine::Engine& engine) {
         events->InjectSubmit();
         nextSubmit_ = now + submitDelay;
     }
-    return true;
 }
 
 void AutoplayPlayer::Release() {
@@ -176,11 +190,32 @@ engine::Vec2 AutoplayPlayer::Steer(engine::Vec2 hero, const std::vector<engine::
         const engine::Vec2 out = side.Magnitude() > 1e-3f ? side.Normalized() : engine::Vec2{-along.y, along.x};
         flee += out * kDangerPush * 2;
     }
+    // The swarm as a whole: backing away from it only ends in a corner, so the hero runs round
+    // it, always the same way about the field's centre, and the swarm trails behind.
+    engine::Vec2 crowd{};
+    for (engine::Vec2 e : enemies) {
+        const engine::Vec2 away = hero - e;
+        const float d = away.Magnitude();
+        if (d >= kKiteRadius || d <= 1e-4f) continue;
+        crowd += away / (d * d);
+    }
+    engine::Vec2 kite{};
+    if (const float pull = crowd.Magnitude(); pull > 1e-4f) {
+        const engine::Vec2 away = crowd / pull;
+        engine::Vec2 around{-away.y, away.x};
+        if (hero.x * around.y - hero.y * around.x < 0) around = around * -1;
+        kite = (away * kKiteAway + around * kKiteAround) * std::fmin(1.0f, pull / kKiteFull);
+    }
     engine::Vec2 goal{};
     float best = crystalRadius * crystalRadius;
     for (engine::Vec2 c : crystals) {
         const float d2 = (c - hero).SqrMagnitude();
-        if (d2 < best) {
+        if (d2 >= best) continue;
+        // A crystal in the middle of the swarm is not worth the bites (one at the hero's feet is).
+        bool guarded = false;
+        if (d2 > kCrystalSafe * kCrystalSafe)
+            for (engine::Vec2 e : enemies) guarded |= (e - c).SqrMagnitude() < kCrystalGuard * kCrystalGuard;
+        if (!guarded) {
             best = d2;
             goal = (c - hero).Normalized();
         }
@@ -194,17 +229,20 @@ engine::Vec2 AutoplayPlayer::Steer(engine::Vec2 hero, const std::vector<engine::
     };
     edge = {push(hero.x, fieldHalfSize.x), push(hero.y, fieldHalfSize.y)};
 
-    engine::Vec2 d = wander_ * kWanderWeight + goal * kCrystalWeight + flee * kFleeWeight + edge * kEdgeWeight;
-    // Near the edge, never push into it: slide along it instead, to the side away from the
-    // insects (or along the wander direction when none is near).
-    auto slide = [&](float& along, float& across, float pos, float half, float fleeAcross, float wanderAcross) {
+    engine::Vec2 d = wander_ * kWanderWeight + goal * kCrystalWeight + flee * kFleeWeight + edge * kEdgeWeight +
+                     kite * kKiteWeight;
+    // Near the edge, never push into it: slide along it instead, the way round the swarm (or
+    // away from a lone insect, or along the wander direction when none is near). The way round
+    // keeps its sense, so a hero pinned between insects above and below does not dither.
+    auto slide = [&](float& along, float& across, float pos, float half, float kiteAcross, float fleeAcross,
+                     float wanderAcross) {
         if (half - std::fabs(pos) >= kEdgeBand * 0.5f || along * pos <= 0) return;
         along = 0;
-        const float side = fleeAcross != 0 ? fleeAcross : wanderAcross;
+        const float side = std::fabs(kiteAcross) > 0.05f ? kiteAcross : fleeAcross != 0 ? fleeAcross : wanderAcross;
         if (std::fabs(across) < 0.3f) across = side >= 0 ? 1.0f : -1.0f;
     };
-    slide(d.x, d.y, hero.x, fieldHalfSize.x, flee.y, wander_.y);
-    slide(d.y, d.x, hero.y, fieldHalfSize.y, flee.x, wander_.x);
+    slide(d.x, d.y, hero.x, fieldHalfSize.x, kite.y, flee.y, wander_.y);
+    slide(d.y, d.x, hero.y, fieldHalfSize.y, kite.x, flee.x, wander_.x);
     return d.Normalized();
 }
 

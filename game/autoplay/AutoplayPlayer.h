@@ -29,6 +29,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
+namespace engine::ui {
+class EventSystem;
+}
+
 namespace game {
 class BossBullet;
 class BossController;
@@ -80,6 +84,7 @@ private:
     // Paused or in a menu: answer what is on screen; true when the hero is not to be steered.
     bool AnswerScreen(engine::Engine& engine);
     void TapButton(engine::Engine& engine, std::string_view name);
+    void PressFocusedWhenRead(engine::ui::EventSystem* events, double now);
     // How far the hero's weapon strikes, in world units (looked up once per scene).
     float WeaponReach(engine::Engine& engine);
 
