@@ -105,7 +105,8 @@ void Engine::ProcessDestroys() {
     // The two lists trade places and keep their storage, so a frame's destroys allocate nothing.
     while (!destroyQueue_.empty()) {
         destroyBatch_.swap(destroyQueue_);
-        for (SceneObject* o : destroyBatch_) DestroyNow(o);
+        for (SceneObject* o : destroyBatch_)
+            if (o) DestroyNow(o);  // empty: a child already gone with its parent
         destroyBatch_.clear();
     }
     processingDestroys_ = false;
@@ -120,6 +121,12 @@ void Engine::DestroyNow(SceneObject* object) {
     // Children first, so a parent's OnDestroy still sees a consistent subtree.
     while (!object->GetTransform().Children().empty()) {
         SceneObject& child = object->GetTransform().Children().back()->Owner();
+        // A child queued for destruction on its own this frame goes now with its parent, so
+        // its place in the queue is emptied rather than left pointing at freed memory.
+        if (child.destroyRequested_) {
+            std::replace(destroyBatch_.begin(), destroyBatch_.end(), &child, static_cast<SceneObject*>(nullptr));
+            std::replace(destroyQueue_.begin(), destroyQueue_.end(), &child, static_cast<SceneObject*>(nullptr));
+        }
         child.destroyRequested_ = true;
         DestroyNow(&child);
     }

@@ -34,6 +34,8 @@ constexpr float kKiteAway = 0.5f;     // share of the kite that backs away from 
 constexpr float kKiteAround = 1.0f;   // share that runs round it
 constexpr float kKiteFull = 0.6f;     // swarm pull (sum of 1/d) at which the kite is at full strength
 constexpr float kKiteWeight = 1.4f;
+constexpr float kOneSided = 0.15f;    // share of the flee across the edge that picks the side to slide to
+constexpr int kFewInsects = 2;        // this many near insects are dodged one by one, more are a swarm
 constexpr float kCrystalGuard = 1.3f;  // world units: a crystal with an insect this near is left
 constexpr float kCrystalSafe = 2;      // world units: ...unless it is this near the hero
 constexpr float kEdgeBand = 2.5f;  // world units inside the field where the edge starts to push
@@ -191,18 +193,22 @@ engine::Vec2 AutoplayPlayer::Steer(engine::Vec2 hero, const std::vector<engine::
         flee += out * kDangerPush * 2;
     }
     // The swarm as a whole: backing away from it only ends in a corner, so the hero runs round
-    // it, always the same way about the field's centre, and the swarm trails behind.
+    // it and the swarm trails behind.
     engine::Vec2 crowd{};
+    int swarm = 0;
     for (engine::Vec2 e : enemies) {
         const engine::Vec2 away = hero - e;
         const float d = away.Magnitude();
         if (d >= kKiteRadius || d <= 1e-4f) continue;
         crowd += away / (d * d);
+        ++swarm;
     }
     engine::Vec2 kite{};
     if (const float pull = crowd.Magnitude(); pull > 1e-4f) {
         const engine::Vec2 away = crowd / pull;
         engine::Vec2 around{-away.y, away.x};
+        // Always the same way about the field's centre: a sense that followed the nearest
+        // insect would flip as they move and leave the hero dithering in their midst.
         if (hero.x * around.y - hero.y * around.x < 0) around = around * -1;
         kite = (away * kKiteAway + around * kKiteAround) * std::fmin(1.0f, pull / kKiteFull);
     }
@@ -231,13 +237,18 @@ engine::Vec2 AutoplayPlayer::Steer(engine::Vec2 hero, const std::vector<engine::
 
     engine::Vec2 d = wander_ * kWanderWeight + goal * kCrystalWeight + flee * kFleeWeight + edge * kEdgeWeight +
                      kite * kKiteWeight;
-    // Near the edge, never push into it: slide along it instead, the way round the swarm (or
-    // away from a lone insect, or along the wander direction when none is near). The way round
-    // keeps its sense, so a hero pinned between insects above and below does not dither.
+    // Near the edge, never push into it: slide along it instead: away from a lone insect or two,
+    // the way round a swarm (its sense stays put, so a hero pinned between insects above and
+    // below does not dither), or along the wander direction when none is near.
+    const float fleeSize = flee.Magnitude();
     auto slide = [&](float& along, float& across, float pos, float half, float kiteAcross, float fleeAcross,
                      float wanderAcross) {
         if (half - std::fabs(pos) >= kEdgeBand * 0.5f || along * pos <= 0) return;
         along = 0;
+        if (swarm <= kFewInsects && std::fabs(fleeAcross) > kOneSided * fleeSize) {
+            across = fleeAcross >= 0 ? 1.0f : -1.0f;
+            return;
+        }
         const float side = std::fabs(kiteAcross) > 0.05f ? kiteAcross : fleeAcross != 0 ? fleeAcross : wanderAcross;
         if (std::fabs(across) < 0.3f) across = side >= 0 ? 1.0f : -1.0f;
     };

@@ -47,6 +47,27 @@ TEST_F(DestroyTest, ChildrenGoWithTheirParentAndDelayedDestroyWaitsGameTime) {
     EXPECT_EQ(engine().ObjectCount(), 0u);
 }
 
+// A boss phase and the warning effect parented to it both come due in the same frame, the
+// parent first: the child goes with its parent once, and its own place in the queue is passed
+// over instead of being destroyed a second time.
+TEST_F(DestroyTest, AChildQueuedInTheSameFrameAsItsParentGoesOnce) {
+    struct Counted : Component {
+        int* destroys = nullptr;
+        void OnDestroy() override { ++*destroys; }
+    };
+    int destroys = 0;
+    SceneObject* parent = Create("P");
+    SceneObject* child = Create("C");
+    child->GetTransform().SetParent(&parent->GetTransform());
+    child->AddComponent<Counted>()->destroys = &destroys;
+    engine().Step(0.016f);
+    engine().Destroy(parent);
+    engine().Destroy(child);
+    engine().Step(0.016f);
+    EXPECT_EQ(destroys, 1);
+    EXPECT_EQ(engine().ObjectCount(), 0u);
+}
+
 TEST_F(DestroyTest, DestroyingAComponentLeavesTheObject) {
     SceneObject* o = Create();
     Plain* p = o->AddComponent<Plain>();
