@@ -10,6 +10,7 @@
 #include "engine/core/Core.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/VideoPlayer.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -110,6 +111,8 @@ RunOutcome RunGame(const Options& options) {
     // device (or warn once and stay silent), headless they run their silent twins.
     engine.GetOrCreateSystem<engine::input::InputSystem>();
     engine.GetOrCreateSystem<engine::audio::AudioSystem>();
+    // Nobody sees a headless run's background videos: they are checked for, never decoded.
+    if (options.headless) engine::VideoPlayer::SetDecodingEnabled(false);
     game::LaunchOptions launch;
     launch.headless = options.headless;
     launch.autoplay = options.autoplay;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/RunStatus.h"
+#include "engine/platform/Localization.h"
 #include "engine/platform/Prefs.h"
 #include "game/ContentRegistration.h"
 #include "game/autoplay/AutoplayPlayer.h"
@@ -26,6 +27,10 @@ void InstallGame(engine::Engine& engine, const LaunchOptions& options) {
     scenes::RegisterBuildList(engine.Scenes());
     RegisterContent(engine);
     engine.GetOrCreateSystem<FocusInstaller>();
+    // The language chosen last time, from the first screen on: a launch straight into a level
+    // or the comic reads it as the main menu would.
+    const std::string locale = engine::Prefs::GetString(keys::LocaleCode);
+    if (!locale.empty() && engine::Localization::FindLocale(locale)) engine::Localization::SetLocale(locale);
     if (options.autoplay) {
         engine.GetOrCreateSystem<autoplay::AutoplayPlayer>();
         engine.GetOrCreateSystem<autoplay::AutoplaySkillPicker>();

@@ -58,6 +58,15 @@ const AudioClip* AudioSystem::Synthesize(std::string_view name, const ClipRecipe
     return result;
 }
 
+const AudioClip* AudioSystem::AddClip(std::unique_ptr<AudioClip> clip) {
+    if (!clip) return nullptr;
+    if (auto it = clips_.find(clip->Name()); it != clips_.end()) return it->second.get();
+    const AudioClip* result = clip.get();
+    std::string name = clip->Name();
+    clips_.emplace(std::move(name), std::move(clip));
+    return result;
+}
+
 const AudioClip* AudioSystem::LoadClip(std::string_view name, const std::filesystem::path& path) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second.get();
     std::unique_ptr<AudioClip> clip;

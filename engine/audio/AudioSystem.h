@@ -46,6 +46,8 @@ public:
     // A WAV file (any format the device decodes while one is open); null with a warning.
     const AudioClip* LoadClip(std::string_view name, const std::filesystem::path& path);
     const AudioClip* FindClip(std::string_view name) const;
+    // A clip made elsewhere (rendered music); an existing name keeps the cached clip.
+    const AudioClip* AddClip(std::unique_ptr<AudioClip> clip);
 
     // The global pause (AudioListener::SetPause).
     void PauseAll();

@@ -106,7 +106,7 @@ void Engine::ProcessDestroys() {
     while (!destroyQueue_.empty()) {
         destroyBatch_.swap(destroyQueue_);
         for (SceneObject* o : destroyBatch_)
-            if (o) DestroyNow(o);  // empty: a child already gone with its parent
+            if (o) DestroyNow(o);  // empty: it went with its parent earlier in the batch
         destroyBatch_.clear();
     }
     processingDestroys_ = false;
@@ -121,12 +121,9 @@ void Engine::DestroyNow(SceneObject* object) {
     // Children first, so a parent's OnDestroy still sees a consistent subtree.
     while (!object->GetTransform().Children().empty()) {
         SceneObject& child = object->GetTransform().Children().back()->Owner();
-        // A child queued for destruction on its own this frame goes now with its parent, so
-        // its place in the queue is emptied rather than left pointing at freed memory.
-        if (child.destroyRequested_) {
-            std::replace(destroyBatch_.begin(), destroyBatch_.end(), &child, static_cast<SceneObject*>(nullptr));
-            std::replace(destroyQueue_.begin(), destroyQueue_.end(), &child, static_cast<SceneObject*>(nullptr));
-        }
+        // Asked for on its own as well (before the parent, or by an OnDestroy up the tree): its
+        // place in the queue must not outlive it.
+        if (child.destroyRequested_) ForgetQueuedDestroy(&child);
         child.destroyRequested_ = true;
         DestroyNow(&child);
     }
@@ -145,6 +142,14 @@ void Engine::DestroyNow(SceneObject* object) {
         c->destroyed_ = true;
     }
     FreeObject(object);
+}
+
+void Engine::ForgetQueuedDestroy(SceneObject* object) {
+    // Emptied, not erased: the batch may be the one being walked. Rare enough to search.
+    for (SceneObject*& queued : destroyQueue_)
+        if (queued == object) queued = nullptr;
+    for (SceneObject*& queued : destroyBatch_)
+        if (queued == object) queued = nullptr;
 }
 
 void Engine::FreeObject(SceneObject* object) {

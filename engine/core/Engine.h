@@ -257,6 +257,7 @@ private:
     void RunTasks(bool endOfFrame);
     void RunTimers();
     void DestroyNow(SceneObject* object);
+    void ForgetQueuedDestroy(SceneObject* object);
     void FreeObject(SceneObject* object);
     void CompactLists();
 

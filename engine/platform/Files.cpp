@@ -78,6 +78,8 @@ const fs::path& AssetsDir() {
 
 fs::path AssetPath(std::string_view relative) { return AssetsDir() / fs::path(relative); }
 
+fs::path StreamingAssetsDir() { return AssetsDir() / "streaming"; }
+
 bool Exists(const fs::path& path) {
     std::error_code ec;
     return fs::is_regular_file(path, ec);

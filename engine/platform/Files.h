@@ -20,6 +20,9 @@ std::filesystem::path DefaultDataDir();
 void SetAssetsDir(const std::filesystem::path& dir);
 const std::filesystem::path& AssetsDir();
 std::filesystem::path AssetPath(std::string_view relative);
+// Files read as streams rather than loaded whole (the menus' background videos): "streaming"
+// in the assets folder.
+std::filesystem::path StreamingAssetsDir();
 
 bool Exists(const std::filesystem::path& path);
 

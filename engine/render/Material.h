@@ -12,9 +12,12 @@ struct Material {
     enum class Kind { Normal, Flash };
     Kind kind = Kind::Normal;
     Color flashColor = Color::White();  // flash only; its alpha multiplies the renderer's alpha
+    // Flash only: 1 draws the silhouette alone; below 1 the sprite shows under a silhouette of
+    // that opacity (a softer flash for players who ask for one).
+    float strength = 1;
 
     static Material Default() { return {}; }
-    static Material Flash(Color colour = Color::White()) { return {Kind::Flash, colour}; }
+    static Material Flash(Color colour = Color::White(), float strength = 1) { return {Kind::Flash, colour, strength}; }
     bool IsFlash() const { return kind == Kind::Flash; }
     bool operator==(const Material&) const = default;
 };

@@ -258,8 +258,10 @@ void RenderSystem::Flush(SDL_Renderer* r) {
 
 void RenderSystem::EmitSprite(SDL_Renderer* r, Camera& cam, SpriteRenderer& s) {
     const bool flash = s.material_.IsFlash();
+    const float strength = flash ? std::clamp(s.material_.strength, 0.0f, 1.0f) : 1.0f;
     SDL_Texture* tex = flash ? s.sprite_.NativeSilhouette(r) : s.sprite_.NativeTexture(r);
     if (!tex) return;
+    SDL_Texture* under = flash && strength < 1 ? s.sprite_.NativeTexture(r) : nullptr;
     Vec2 c[4];
     s.WorldCorners(c);
     SDL_FPoint pos[4];
@@ -270,8 +272,9 @@ void RenderSystem::EmitSprite(SDL_Renderer* r, Camera& cam, SpriteRenderer& s) {
     // Corners are bottom-left, bottom-right, top-right, top-left of the picture; rows run down.
     const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     Color col = s.color_;
+    if (under) Quad(r, under, pos, uv, ToSdl(col));
     if (flash) col = {s.material_.flashColor.r, s.material_.flashColor.g, s.material_.flashColor.b,
-                      s.material_.flashColor.a * s.color_.a};
+                      s.material_.flashColor.a * s.color_.a * strength};
     Quad(r, tex, pos, uv, ToSdl(col));
     ++stats_.sprites;
 }
@@ -301,6 +304,27 @@ void RenderSystem::EmitParticles(SDL_Renderer* r, Camera& cam, ParticleSystem& p
     }
 }
 
+namespace {
+// The stretch [from, to] of a segment (start, unit direction, length) inside a box; empty
+// (from >= to) when the box does not meet it.
+std::pair<float, float> SeenSpan(Vec2 start, Vec2 dir, float len, Vec2 boxMin, Vec2 boxMax) {
+    float from = 0, to = len;
+    const float origin[2] = {start.x, start.y}, step[2] = {dir.x, dir.y};
+    const float lo[2] = {boxMin.x, boxMin.y}, hi[2] = {boxMax.x, boxMax.y};
+    for (int k = 0; k < 2; ++k) {
+        if (std::fabs(step[k]) < 1e-9f) {
+            if (origin[k] < lo[k] || origin[k] > hi[k]) return {0, 0};
+            continue;
+        }
+        float t0 = (lo[k] - origin[k]) / step[k], t1 = (hi[k] - origin[k]) / step[k];
+        if (t0 > t1) std::swap(t0, t1);
+        from = std::max(from, t0);
+        to = std::min(to, t1);
+    }
+    return {from, to};
+}
+}  // namespace
+
 void RenderSystem::EmitLine(SDL_Renderer* r, Camera& cam, LineRenderer& l) {
     Sprite sprite = l.sprite_ ? l.sprite_ : SpriteCache::WhiteSquare();
     SDL_Texture* tex = sprite.NativeTexture(r);
@@ -308,6 +332,10 @@ void RenderSystem::EmitLine(SDL_Renderer* r, Camera& cam, LineRenderer& l) {
     const int n = l.PositionCount();
     const float total = std::max(l.WorldLength(), 1e-6f);
     const bool tile = l.textureMode == LineRenderer::TextureMode::Tile && l.tileLength > 1e-4f;
+    // Only the part of each segment the camera sees is split and drawn, so a long tiled line
+    // spends its pieces on screen rather than running out of them far away.
+    const float margin = std::max(std::fabs(l.startWidth), std::fabs(l.endWidth));
+    const Vec2 eye = cam.GetTransform().Position().xy(), half = cam.ViewSize() * 0.5f + Vec2{margin, margin};
     float travelled = 0;
     int pieces = 0;
     for (int i = 1; i < n && pieces < kMaxTilesPerLine; ++i) {
@@ -315,17 +343,23 @@ void RenderSystem::EmitLine(SDL_Renderer* r, Camera& cam, LineRenderer& l) {
         const float len = Vec2::Distance(a, b);
         if (len <= 1e-6f) continue;
         const Vec2 dir = (b - a) / len, normal{-dir.y, dir.x};
+        const auto [seen0, seen1] = SeenSpan(a, dir, len, eye - half, eye + half);
         // Split the segment where the texture wraps, so each piece maps inside one tile.
-        float s = 0;
-        while (s < len && pieces < kMaxTilesPerLine) {
-            float e = len;
+        float s = seen0;
+        while (s < seen1 && pieces < kMaxTilesPerLine) {
+            float e = seen1;
             float u0 = 0, u1 = 1;
             if (tile) {
                 const float along = (travelled + s) / l.tileLength + l.textureOffset;
-                const float frac = along - std::floor(along);
-                e = std::min(len, s + (1 - frac) * l.tileLength);
-                u0 = frac;
-                u1 = frac + (e - s) / l.tileLength;
+                float wrap = std::floor(along) + 1;  // where this tile ends, in tiles
+                float end = (wrap - l.textureOffset) * l.tileLength - travelled;
+                if (end - s < 1e-3f * l.tileLength) {  // rounding put the wrap a hair ahead: take the next
+                    wrap += 1;
+                    end += l.tileLength;
+                }
+                e = std::min(seen1, end);
+                u0 = along - (wrap - 1);
+                u1 = u0 + (e - s) / l.tileLength;
             } else {
                 u0 = (travelled + s) / total;
                 u1 = (travelled + e) / total;
@@ -340,6 +374,10 @@ void RenderSystem::EmitLine(SDL_Renderer* r, Camera& cam, LineRenderer& l) {
                 Vec2 sp = cam.WorldToScreenPoint(world[k]);
                 pos[k] = {sp.x, sp.y};
             }
+            // Rounding can carry a tile's end a hair past 1, and a renderer may refuse the whole
+            // batch for one texture coordinate outside 0 ... 1.
+            u0 = math::Clamp01(u0);
+            u1 = math::Clamp01(u1);
             const SDL_FPoint uv[4] = {{u0, 1}, {u1, 1}, {u1, 0}, {u0, 0}};
             // One colour per piece: the colour at its middle along the line.
             Quad(r, tex, pos, uv, ToSdl(Color::Lerp(l.startColor, l.endColor, (t0 + t1) * 0.5f)));

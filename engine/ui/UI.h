@@ -41,4 +41,5 @@
 #include "engine/ui/UiSprite.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTheme.h"
+#include "engine/ui/VideoImage.h"
 #include "engine/ui/WorldText.h"

@@ -226,13 +226,17 @@ int UiPainter::StoreTexture(SDL_Surface* surface) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
     if (!t) return -1;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return Keep(t);
+}
+
+int UiPainter::Keep(SDL_Texture* texture) {
     if (!freeSlots_.empty()) {
         int slot = freeSlots_.back();
         freeSlots_.pop_back();
-        slots_[static_cast<size_t>(slot)] = t;
+        slots_[static_cast<size_t>(slot)] = texture;
         return slot;
     }
-    slots_.push_back(t);
+    slots_.push_back(texture);
     return static_cast<int>(slots_.size()) - 1;
 }
 
@@ -255,6 +259,36 @@ void UiPainter::DrawTexture(int slot, Rect dst, Color c) {
     Modulate(t, c);
     SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
     SDL_RenderCopyF(renderer_, t, nullptr, &d);
+}
+
+void UiPainter::DrawTexture(int slot, Rect src, Rect dst, Color c) {
+    SDL_Texture* t = TextureAt(slot);
+    if (!renderer_ || !t || c.a <= 0) return;
+    Modulate(t, c);
+    SDL_Rect s{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+               std::max(1, static_cast<int>(std::lround(src.w))), std::max(1, static_cast<int>(std::lround(src.h)))};
+    SDL_FRect d{dst.x, dst.y, dst.w, dst.h};
+    SDL_RenderCopyF(renderer_, t, &s, &d);
+}
+
+int UiPainter::StreamTexture(int slot, std::uint32_t epoch, int width, int height, const void* rgba, int pitch) {
+    if (!renderer_ || !rgba || width <= 0 || height <= 0) return -1;
+    SDL_Texture* t = epoch == epoch_ ? TextureAt(slot) : nullptr;
+    if (t) {
+        int w = 0, h = 0;
+        if (SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0 || w != width || h != height) {
+            ReleaseTexture(slot, epoch);
+            t = nullptr;
+        }
+    }
+    if (!t) {
+        t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width, height);
+        if (!t) return -1;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        slot = Keep(t);
+    }
+    SDL_UpdateTexture(t, nullptr, rgba, pitch);
+    return slot;
 }
 
 }  // namespace engine::ui

@@ -47,6 +47,12 @@ public:
     SDL_Texture* TextureAt(int slot) const;
     void ReleaseTexture(int slot, std::uint32_t epoch);
     void DrawTexture(int slot, Rect dst, Color c);
+    // Part src (in texels) of a stored texture.
+    void DrawTexture(int slot, Rect src, Rect dst, Color c);
+    // A texture rewritten often (video frames): kept while its size holds and overwritten in
+    // place, else made anew. rgba: width * height pixels of R G B A, `pitch` bytes a row.
+    // Returns the slot to draw and pass back next time (-1 without a renderer or on failure).
+    int StreamTexture(int slot, std::uint32_t epoch, int width, int height, const void* rgba, int pitch);
 
     // Destroys every texture (the renderer is about to go away).
     void ReleaseAll();
@@ -54,6 +60,7 @@ public:
     void Abandon();
 
 private:
+    int Keep(SDL_Texture* texture);  // into a free slot
     SDL_Texture* CornerTexture(int radius);
     SDL_Texture* SpriteTexture(const UiSprite& sprite);
     void Geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int count, const int* indices, int indexCount);

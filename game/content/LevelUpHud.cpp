@@ -18,6 +18,7 @@
 #include "game/skills/LevelUpMenuActivator.h"
 #include "game/skills/SkillButton.h"
 #include "game/skills/UIManager.h"
+#include "game/ui/UiText.h"
 
 namespace game::content {
 namespace {
@@ -126,7 +127,7 @@ ExperienceBar BuildExperienceBar(SceneObject& canvas) {
     rt->sizeDelta = {-48, 30};
     for (ui::Graphic* g : o.GetComponentsInChildren<ui::Graphic>(true)) g->raycastTarget = false;
 
-    bar.levelText = ui::MakeText(canvas, "LVL 1", 40, "LevelText");
+    bar.levelText = ui::MakeText(canvas, UiText("Hud_Level", {"1"}), 40, "LevelText");
     Rect(bar.levelText->Object())->Place({1, 0}, {-30, 52}, {260, 56});
     bar.levelText->alignment = ui::TextAnchor::MiddleRight;
     bar.levelText->bold = true;
@@ -155,12 +156,12 @@ LevelUpPanel BuildLevelUpPanel(SceneObject& canvas) {
     panel->outlineColor = t.accent;
     panel->outlineWidth = 5;
 
-    ui::Text* title = ui::MakeText(panel->Object(), "LEVEL UP!", t.titleSize, "Title", t);
+    ui::Text* title = ui::MakeText(panel->Object(), UiText("LevelUp_Title"), t.titleSize, "Title", t);
     Rect(title->Object())->Place({0.5f, 0}, {0, 40}, {kPanelSize.x - 120, 90});
     title->bold = true;
     title->color = t.accent;
     title->shadow = true;
-    ui::Text* subtitle = ui::MakeText(panel->Object(), "Choose a new skill", t.bodySize, "Subtitle", t);
+    ui::Text* subtitle = ui::MakeText(panel->Object(), UiText("LevelUp_ChooseSkill"), t.bodySize, "Subtitle", t);
     Rect(subtitle->Object())->Place({0.5f, 0}, {0, 128}, {kPanelSize.x - 120, 50});
     subtitle->color = t.textMuted;
 
@@ -176,9 +177,9 @@ LevelUpPanel BuildLevelUpPanel(SceneObject& canvas) {
     // What the panel shows when nothing is left to learn: a word and a way back to the fight.
     ui::RectTransform* notice = ui::MakeRect(panel->Object(), "AllSkillsTaken");
     notice->Place({0.5f, 1}, {0, -80}, {kPanelSize.x - 160, 480});
-    ui::Text* noticeText = ui::MakeText(notice->Object(), "Every skill you can learn is yours.\nKeep fighting!", t.labelSize, "Text", t);
+    ui::Text* noticeText = ui::MakeText(notice->Object(), UiText("LevelUp_AllTaken"), t.labelSize, "Text", t);
     Rect(noticeText->Object())->Place({0.5f, 0}, {0, 40}, {kPanelSize.x - 200, 200});
-    ui::Button* cont = ui::MakeButton(notice->Object(), "CONTINUE", t);
+    ui::Button* cont = ui::MakeButton(notice->Object(), UiText("LevelUp_Continue"), t);
     Rect(cont->Object())->Place({0.5f, 1}, {0, -40}, {t.controlWidth, t.controlHeight});
     notice->Object().SetActive(false);
 

@@ -12,6 +12,7 @@
 #include "engine/platform/Prefs.h"
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/levels/PrefsKeys.h"
+#include "game/ui/UiText.h"
 
 namespace game {
 
@@ -133,7 +134,7 @@ void GameManager::UpdateCrystalSlider() {
 void GameManager::UpdateLevelText() {
     engine::ui::Text* label = levelText.Get();
     if (!label) return;
-    label->SetText("LVL " + std::to_string(currentLevel_));
+    label->SetText(UiText("Hud_Level", {std::to_string(currentLevel_)}));
 }
 
 void GameManager::PlayerDied() {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerStatsSingleton.h"
+#include "game/ui/UiText.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ void LevelDisplay::Refresh() {
     const PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance();
     engine::ui::Text* label = levelText.Get();
     if (!stats || !label) return;
-    label->SetText("LVL " + std::to_string(stats->characterLevel));
+    label->SetText(UiText("Hud_Level", {std::to_string(stats->characterLevel)}));
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/content/ArenaLook.h"
 #include "game/content/EnemyEffects.h"
+#include "game/content/GroundThemes.h"
 #include "game/content/HazardLooks.h"
 #include "game/content/HeroLook.h"
 #include "game/enemies/EnemyCatterpillar.h"
@@ -339,7 +340,7 @@ SceneObject* BuildWall(bool upright) {
     o->AddComponent<engine::EdgeCollider2D>(std::vector<Vec2>{along * -3.0f, along * 3.0f});
     for (int k = 0; k <= 8; ++k) {
         SceneObject* stone = Child(o, "Stone", along * (-3.0f + 0.75f * static_cast<float>(k)));
-        Look(stone, c::BorderStoneSprite(k % 4), c::kCreatureOrder - 2);
+        Look(stone, c::BorderPieceSprite(c::FindGroundTheme("rocky"), k % 4), c::kCreatureOrder - 2);
     }
     o->AddComponent<WallObstacle>();
     return o;

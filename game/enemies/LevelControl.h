@@ -28,6 +28,8 @@ public:
     virtual float Timer() const = 0;
     // The hero has died: the controller takes over (death screen, retry).
     virtual void PlayerDeath() = 0;
+    // The hero was revived from the death screen: the timer runs again.
+    virtual void ResumeAfterRevive() {}
 
     // The scene's story level controller (or quick-game manager) as a component, or null;
     // keep it in a Ref and read it back with Of().

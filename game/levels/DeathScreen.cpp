@@ -7,6 +7,7 @@
 #include "game/levels/DeathScreenManager.h"
 #include "game/meta/AdsManager.h"
 #include "game/ui/SelectOnEnable.h"
+#include "game/ui/UiText.h"
 
 namespace game {
 
@@ -22,12 +23,11 @@ engine::SceneObject* DeathScreen::Build() {
     panel->GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {}, {1040, 720});
     ui::MakeVerticalLayout(panel->Object());
 
-    ui::Text* title = ui::MakeText(panel->Object(), "The swarm got you", theme.titleSize, "Title");
+    ui::Text* title = ui::MakeText(panel->Object(), UiText("Death_Title"), theme.titleSize, "Title");
     title->bold = true;
     title->color = engine::Color{1, 0.42f, 0.38f, 1};
     title->GetComponent<ui::RectTransform>()->sizeDelta = {920, 100};
-    const char* offer = AdsManager::Instance() ? "Watch a short video to get back up right here, or start the level again as you entered it."
-                                               : "Get back up right here, or start the level again as you entered it.";
+    const std::string offer = UiText(AdsManager::Instance() ? "Death_OfferWithVideo" : "Death_Offer");
     ui::Text* body = ui::MakeText(panel->Object(), offer, theme.bodySize, "Body");
     body->color = theme.textMuted;
     body->GetComponent<ui::RectTransform>()->sizeDelta = {920, 110};
@@ -36,16 +36,16 @@ engine::SceneObject* DeathScreen::Build() {
     manager->deathScreen = &canvas->Object();
     engine::Ref<DeathScreenManager> ref = manager;
     auto make = [&](const char* label, const char* name, void (DeathScreenManager::*answer)()) {
-        ui::Button* b = ui::MakeButton(panel->Object(), label);
+        ui::Button* b = ui::MakeButton(panel->Object(), UiText(label));
         b->Object().SetName(name);
         b->onClick.AddListener([ref, answer] {
             if (DeathScreenManager* m = ref.Get()) (m->*answer)();
         });
         return b;
     };
-    ui::Button* revive = make("Continue", "ContinueButton", &DeathScreenManager::OnContinueButton);
-    make("Play again", "PlayAgainButton", &DeathScreenManager::OnPlayAgainButton);
-    make("Story Map", "LeaveButton", &DeathScreenManager::OnLeaveButton);
+    ui::Button* revive = make("Death_Continue", "ContinueButton", &DeathScreenManager::OnContinueButton);
+    make("Common_PlayAgain", "PlayAgainButton", &DeathScreenManager::OnPlayAgainButton);
+    make("Common_StoryMap", "LeaveButton", &DeathScreenManager::OnLeaveButton);
     canvas->Object().AddComponent<SelectOnEnable>()->target = &revive->Object();
     return &canvas->Object();
 }

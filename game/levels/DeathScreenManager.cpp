@@ -3,7 +3,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/core/GameModeContext.h"
 #include "game/core/PlayerStatsSingleton.h"
+#include "game/enemies/LevelControl.h"
 #include "game/levels/LevelManager.h"
 #include "game/meta/AdsManager.h"
 #include "game/player/PlayerHealth.h"
@@ -39,12 +41,20 @@ void DeathScreenManager::RevivePlayer() {
     }
     if (engine::SceneObject* screen = deathScreen.Get()) screen->SetActive(false);
     engine::Time::SetTimeScale(1);
-    if (auto* level = engine::FindObjectOfType<LevelManager>()) level->ResetLevelStateAfterContinue();
+    // The scene's controller (story level or quick game) runs its timer again.
+    LevelControl* control = LevelControl::Of(LevelControl::FindStoryLevel());
+    if (!control) control = LevelControl::Of(LevelControl::FindQuickGame());
+    if (control) control->ResumeAfterRevive();
     engine::Log::Info("Player revived (rewarded or free fallback).");
 }
 
 void DeathScreenManager::OnPlayAgainButton() {
-    if (PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance()) {
+    if (GameModeContext::IsQuickGame()) {
+        // Reloading the scene ends the session and starts a fresh one; the story's level-start
+        // snapshot is not the session's to restore.
+        auto& scenes = Object().GetEngine().Scenes();
+        scenes.LoadScene(scenes.ActiveSceneBuildIndex());
+    } else if (PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance()) {
         stats->RestoreSnapshotBeforeLevel();
         stats->ClearSnapshotBeforeLevel();
         auto& scenes = Object().GetEngine().Scenes();
@@ -54,7 +64,8 @@ void DeathScreenManager::OnPlayAgainButton() {
 }
 
 void DeathScreenManager::OnLeaveButton() {
-    Object().GetEngine().Scenes().LoadScene(kLeaveScene);
+    // A quick game leaves to the first scene; the session ends as its scene closes.
+    Object().GetEngine().Scenes().LoadScene(GameModeContext::IsQuickGame() ? kQuickLeaveScene : kLeaveScene);
     engine::Time::SetTimeScale(1);
 }
 

@@ -15,6 +15,7 @@ class DeathScreenManager : public engine::Component {
 public:
     static constexpr float kReviveInvulnerability = 3;  // seconds of game time
     static constexpr std::string_view kLeaveScene = "StoryMap";
+    static constexpr std::string_view kQuickLeaveScene = "MainMenu";
 
     engine::Ref<engine::SceneObject> deathScreen;
 

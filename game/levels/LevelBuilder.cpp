@@ -32,10 +32,13 @@
 #include "game/enemies/EnemySpawner.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/EnemyZoneSpawner.h"
+#include "game/frontend/MusicPlayer.h"
 #include "game/levels/DeathScreen.h"
 #include "game/levels/LevelHint.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/PauseScreen.h"
+#include "game/levels/QuickGameBootstrap.h"
+#include "game/levels/QuickGameManager.h"
 #include "game/levels/ScreenOverlay.h"
 #include "game/meta/ChestPrizeUI.h"
 #include "game/player/CameraFollow.h"
@@ -55,36 +58,6 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vec2;
 using engine::Vec3;
-
-// How each ground theme tints the shared meadow tiles until it has tiles of its own, and the
-// colour beyond the level's edge.
-struct GroundTheme {
-    const char* name;
-    Color tint;
-    Color background;
-};
-constexpr GroundTheme kThemes[] = {
-    {"meadow", {1, 1, 1, 1}, {0.16f, 0.2f, 0.15f, 1}},
-    {"pond", {0.72f, 0.9f, 1.0f, 1}, {0.1f, 0.17f, 0.22f, 1}},
-    {"forest", {0.78f, 0.88f, 0.78f, 1}, {0.09f, 0.14f, 0.1f, 1}},
-    {"clearing", {0.95f, 1.0f, 0.85f, 1}, {0.14f, 0.18f, 0.12f, 1}},
-    {"orchard", {1.0f, 0.97f, 0.82f, 1}, {0.18f, 0.19f, 0.12f, 1}},
-    {"desert", {1.35f, 1.1f, 0.62f, 1}, {0.3f, 0.25f, 0.15f, 1}},
-    {"snow", {1.6f, 1.65f, 1.75f, 1}, {0.55f, 0.6f, 0.66f, 1}},
-    {"lagoon", {0.68f, 0.95f, 0.95f, 1}, {0.08f, 0.18f, 0.2f, 1}},
-    {"rocky", {1.0f, 0.95f, 0.9f, 1}, {0.2f, 0.19f, 0.18f, 1}},
-    {"mushroom", {0.95f, 0.8f, 1.0f, 1}, {0.15f, 0.11f, 0.17f, 1}},
-    {"dunes", {1.4f, 1.12f, 0.66f, 1}, {0.32f, 0.26f, 0.16f, 1}},
-    {"night", {0.55f, 0.62f, 0.8f, 1}, {0.05f, 0.06f, 0.1f, 1}},
-    {"hive", {1.25f, 0.95f, 0.5f, 1}, {0.22f, 0.15f, 0.06f, 1}},
-};
-
-const GroundTheme& ThemeFor(const std::string& name) {
-    for (const GroundTheme& t : kThemes)
-        if (name == t.name) return t;
-    engine::Log::Warning("Unknown ground theme '" + name + "', using the meadow.");
-    return kThemes[0];
-}
 
 engine::ObjectTemplate FindTemplate(const std::string& name, const char* what) {
     if (name.empty()) return {};
@@ -170,7 +143,10 @@ bool LevelBuilder::HasDescription(int levelNumber) {
 }
 
 std::optional<LevelBuilder::Description> LevelBuilder::Load(int levelNumber) {
-    const std::string name = AssetName(levelNumber);
+    return LoadAsset(AssetName(levelNumber), levelNumber);
+}
+
+std::optional<LevelBuilder::Description> LevelBuilder::LoadAsset(const std::string& name, int levelNumber) {
     std::string why;
     const auto text = engine::files::ReadAllText(engine::files::AssetPath(name), &why);
     if (!text) {
@@ -225,7 +201,7 @@ std::optional<LevelBuilder::Description> LevelBuilder::Parse(std::string_view te
     return d;
 }
 
-void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
+void LevelBuilder::Build(engine::Engine& engine, const Description& level, Session session) {
     engine::Engine::ConstructionScope scope(engine);
     RegisterContent(engine);
 
@@ -233,10 +209,14 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
     // copies remove themselves.
     if (!PlayerStatsSingleton::Instance()) engine.CreateObject("PlayerStats")->AddComponent<PlayerStatsSingleton>();
     if (!GameManager::Instance()) engine.CreateObject("GameManager")->AddComponent<GameManager>();
+    // Before the hero: the session sets the story run aside, so the hero starts fresh.
+    if (session == Session::QuickGame) engine.CreateObject("QuickGameBootstrap")->AddComponent<QuickGameBootstrap>();
 
-    const GroundTheme& theme = ThemeFor(level.ground);
-    scenes::BuildGround(engine, level.boundaryHalfSize, theme.tint, /*darkenOutside=*/true);
-    SceneObject* walls = scenes::BuildBoundary(engine, level.boundaryHalfSize);
+    MusicPlayer::Play(level.bosses.empty() ? MusicPlayer::Group::Level : MusicPlayer::Group::Boss);
+
+    const content::GroundTheme& theme = content::FindGroundTheme(level.ground);
+    scenes::BuildGround(engine, level.boundaryHalfSize, theme, /*darkenOutside=*/true);
+    SceneObject* walls = scenes::BuildBoundary(engine, level.boundaryHalfSize, "Boundary", theme);
 
     SceneObject* hero = engine::Instantiate(engine::ObjectTemplate::Find(kHeroTemplate), Vec3(level.heroStart));
 
@@ -267,19 +247,40 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
     uiInit->crystalSlider = hud.experienceBar;
     uiInit->levelText = hud.levelText;
 
-    SceneObject* controller = engine.CreateObject("LevelManager");
-    auto* manager = controller->AddComponent<LevelManager>();
-    manager->levelDuration = level.levelDuration;
-    manager->timerText = hud.timerText;
-    manager->DeathScreenCanvas = DeathScreen::Build();
+    // The controller's pieces, then the controller of the session kind.
+    SceneObject* deathScreen = DeathScreen::Build();
     PauseScreen::Build();
     BuildSporeVeil();
-    manager->playerTransform = hero;
-    manager->chestPrefab = FindTemplate(level.chestTemplate, "chest");
-    if (manager->chestPrefab) {
-        ChestPrizeUI* prize = ChestPrizeUI::Build(*hud.canvas);
+    const engine::ObjectTemplate chest = FindTemplate(level.chestTemplate, "chest");
+    ChestPrizeUI* prize = nullptr;
+    if (chest) {
+        prize = ChestPrizeUI::Build(*hud.canvas);
         prize->coinRange = kChestCoinRange;
+    }
+    engine::Ref<engine::Component>* rividi = nullptr;
+    engine::Ref<engine::Component>* dadadad = nullptr;
+    engine::Ref<engine::Component>* ridorere = nullptr;
+    SceneObject* controller = nullptr;
+    if (session == Session::QuickGame) {
+        controller = engine.CreateObject("QuickGameManager");
+        auto* quick = controller->AddComponent<QuickGameManager>();
+        quick->sessionDurationSeconds = level.levelDuration;
+        quick->timerText = hud.timerText;
+        quick->deathScreenCanvas = deathScreen;
+        quick->playerTransform = hero;
+        quick->chestPrefab = chest;
+        quick->chestPrizeUI = prize;
+        rividi = &quick->rividiBoss, dadadad = &quick->dadadadBoss, ridorere = &quick->ridorereBoss;
+    } else {
+        controller = engine.CreateObject("LevelManager");
+        auto* manager = controller->AddComponent<LevelManager>();
+        manager->levelDuration = level.levelDuration;
+        manager->timerText = hud.timerText;
+        manager->DeathScreenCanvas = deathScreen;
+        manager->playerTransform = hero;
+        manager->chestPrefab = chest;
         manager->chestPrizeUI = prize;
+        rividi = &manager->rividiBoss, dadadad = &manager->dadadadBoss, ridorere = &manager->ridorereBoss;
     }
 
     if (hud.hintWindow) {
@@ -310,9 +311,9 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level) {
         }
         if (auto* controller = boss->GetComponent<BossController>())
             controller->healthBar = hud.AddBossBar(controller->BossName(), bossBars++);
-        if (p.slot == "rividi") manager->rividiBoss = report;
-        else if (p.slot == "dadadad") manager->dadadadBoss = report;
-        else if (p.slot == "ridorere") manager->ridorereBoss = report;
+        if (p.slot == "rividi") *rividi = report;
+        else if (p.slot == "dadadad") *dadadad = report;
+        else if (p.slot == "ridorere") *ridorere = report;
         else engine::Log::Warning("Unknown boss slot '" + p.slot + "'.");
     }
 }
@@ -332,6 +333,10 @@ void LevelBuilder::BuildLevel(engine::Engine& engine, int levelNumber) {
         return;
     }
     Build(engine, *level);
+}
+
+void LevelBuilder::BuildQuickGame(engine::Engine& engine) {
+    if (auto level = LoadAsset(kQuickGameAsset, 0)) Build(engine, *level, Session::QuickGame);
 }
 
 }  // namespace game

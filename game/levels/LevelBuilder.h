@@ -11,7 +11,7 @@
 //                                                   desert | snow | lagoon | rocky | mushroom |
 //                                                   dunes | night | hive
 //     "hero": {"x": 0, "y": 0},
-//     "hint": {"title": "...", "lines": ["...", "..."], "close": "Got it!"},
+//     "hint": {"title": "Hint_...", "lines": ["Hint_...", ...], "close": "Hint_..."},  (entries of the text tables)
 //     "spawners": [{"kind": "random" | "zone", "template": "Mite", "maxEnemies": 8,
 //                   "spawnInterval": 1.2, "startDelay": 2, "stopSpawnBeforeEnd": 2,
 //                   "zones": [{"x": 0, "y": 4, "width": 6, "height": 2}]}],
@@ -68,12 +68,16 @@ public:
         engine::Vec2 heroStart{};
         std::string hintTitle;
         std::vector<std::string> hintLines;
-        std::string hintClose = "Got it!";
+        std::string hintClose = "Hint_Close";  // an entry of the text tables
         std::vector<Spawner> spawners;
         std::vector<Placement> hazards;
         std::vector<Placement> bosses;
         std::string chestTemplate;
     };
+
+    // Which controller runs the scene: a story level's, or the quick game's session.
+    enum class Session { StoryLevel, QuickGame };
+    static constexpr const char* kQuickGameAsset = "levels/quickgame.json";
 
     // "levels/level07.json" for 7.
     static std::string AssetName(int levelNumber);
@@ -81,14 +85,17 @@ public:
     // Reads a description; null (and errors logged) when the file is missing or malformed,
     // or any of its values is rejected.
     static std::optional<Description> Load(int levelNumber);
+    static std::optional<Description> LoadAsset(const std::string& assetName, int levelNumber);
     // The same from text; `fileName` names the file in the reports.
     static std::optional<Description> Parse(std::string_view text, int levelNumber, const std::string& fileName);
 
     // Builds the scene's contents. Call from a scene builder (the active scene is the level).
-    static void Build(engine::Engine& engine, const Description& level);
+    static void Build(engine::Engine& engine, const Description& level, Session session = Session::StoryLevel);
     // Loads and builds level n; an unreadable description builds nothing but the report
     // ("Level3 cannot start: ...").
     static void BuildLevel(engine::Engine& engine, int levelNumber);
+    // The quick game's arena from kQuickGameAsset, run by the quick game's session.
+    static void BuildQuickGame(engine::Engine& engine);
 };
 
 }  // namespace game

@@ -75,6 +75,7 @@ public:
     // ---- Operations
     void PlayerDeath() override;
     void ResetLevelStateAfterContinue() { levelFailed = false; }
+    void ResumeAfterRevive() override { ResetLevelStateAfterContinue(); }
     void OnChestOpened();
     void LevelComplete();
     void ForceLevelComplete();

@@ -70,23 +70,33 @@ void PauseMenu::ConfirmYes() {
     engine::Time::SetTimeScale(1);
     paused_ = false;
     auto& scenes = Object().GetEngine().Scenes();
+    if (isExitToMenu) {
+        PutRunBackBeforeLeavingForTheMenu();
+        scenes.LoadScene(kMainMenuScene);
+        return;
+    }
     PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance();
     if (GameModeContext::IsQuickGame()) {
-        if (!isExitToMenu) {
-            if (stats) stats->RestartQuickSession();
-            scenes.LoadScene(scenes.ActiveSceneName());
-        } else {
-            if (stats) stats->EndQuickSessionAndRestoreStory();
-            scenes.LoadScene(kMainMenuScene);
-        }
+        if (stats) stats->RestartQuickSession();
+        scenes.LoadScene(scenes.ActiveSceneName());
         return;
     }
     if (stats) {
         stats->RestoreSnapshotBeforeLevel();  // when one is held
         stats->ClearSnapshotBeforeLevel();
     }
-    if (!isExitToMenu) scenes.LoadScene(scenes.ActiveSceneBuildIndex());
-    else scenes.LoadScene(kMainMenuScene);
+    scenes.LoadScene(scenes.ActiveSceneBuildIndex());
+}
+
+void PutRunBackBeforeLeavingForTheMenu() {
+    PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance();
+    if (!stats) return;
+    if (GameModeContext::IsQuickGame()) {
+        stats->EndQuickSessionAndRestoreStory();
+        return;
+    }
+    stats->RestoreSnapshotBeforeLevel();  // when one is held
+    stats->ClearSnapshotBeforeLevel();
 }
 
 }  // namespace game

@@ -14,6 +14,11 @@
 
 namespace game {
 
+// Before a level is left for the main menu mid-play: a story run goes back to how it was when
+// the level began (what was earned in it is not kept), a quick session ends and gives the
+// story run back.
+void PutRunBackBeforeLeavingForTheMenu();
+
 class PauseMenu : public engine::Component {
 public:
     static constexpr std::string_view kMainMenuScene = "MainMenu";

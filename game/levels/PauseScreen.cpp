@@ -7,6 +7,7 @@
 #include "game/levels/PauseMenu.h"
 #include "game/ui/CanvasFocusKeeper.h"
 #include "game/ui/SelectOnEnable.h"
+#include "game/ui/UiText.h"
 
 namespace game {
 namespace {
@@ -25,7 +26,7 @@ ui::Image* MakeWindow(engine::SceneObject& parent, const char* name, engine::Vec
 
 ui::Text* MakeTitle(engine::SceneObject& panel, const char* text) {
     const ui::UiTheme& theme = ui::UiTheme::Default();
-    ui::Text* title = ui::MakeText(panel, text, theme.titleSize, "Title");
+    ui::Text* title = ui::MakeText(panel, UiText(text), theme.titleSize, "Title");
     title->bold = true;
     title->color = theme.accent;
     title->GetComponent<ui::RectTransform>()->sizeDelta = {700, 100};
@@ -55,22 +56,22 @@ PauseMenu* PauseScreen::Build() {
     pauseButton->onClick.AddListener(call(&PauseMenu::Pause));
 
     ui::Image* panel = MakeWindow(canvas->Object(), "PausePanel", {760, 620});
-    MakeTitle(panel->Object(), "Paused");
+    MakeTitle(panel->Object(), "Pause_Title");
     auto button = [&](engine::SceneObject& parent, const char* label, const char* name, void (PauseMenu::*op)()) {
-        ui::Button* b = ui::MakeButton(parent, label);
+        ui::Button* b = ui::MakeButton(parent, UiText(label));
         b->Object().SetName(name);
         b->onClick.AddListener(call(op));
         return b;
     };
-    ui::Button* resume = button(panel->Object(), "Resume", "ResumeButton", &PauseMenu::Resume);
-    button(panel->Object(), "Play again", "AgainButton", &PauseMenu::Again);
-    button(panel->Object(), "Main Menu", "MenuButton", &PauseMenu::Menu);
+    ui::Button* resume = button(panel->Object(), "Pause_Resume", "ResumeButton", &PauseMenu::Resume);
+    button(panel->Object(), "Common_PlayAgain", "AgainButton", &PauseMenu::Again);
+    button(panel->Object(), "Common_MainMenu", "MenuButton", &PauseMenu::Menu);
     engine::SceneObject& pausePanel = panel->GetComponent<ui::RectTransform>()->ParentRect()->Object();
     pausePanel.AddComponent<SelectOnEnable>()->target = &resume->Object();
 
     ui::Image* dialog = MakeWindow(canvas->Object(), "AreYouSure", {900, 520});
-    MakeTitle(dialog->Object(), "Are you sure?");
-    ui::Text* body = ui::MakeText(dialog->Object(), "You go back to how you were when this level began.", theme.bodySize, "Body");
+    MakeTitle(dialog->Object(), "Common_AreYouSure");
+    ui::Text* body = ui::MakeText(dialog->Object(), UiText("Pause_ConfirmBody"), theme.bodySize, "Body");
     body->color = theme.textMuted;
     body->GetComponent<ui::RectTransform>()->sizeDelta = {780, 110};
     ui::RectTransform* row = ui::MakeRect(dialog->Object(), "Buttons");
@@ -80,8 +81,8 @@ PauseMenu* PauseScreen::Build() {
         b->GetComponent<ui::RectTransform>()->sizeDelta = {360, 112};
         return b;
     };
-    half(button(row->Object(), "Yes", "YesButton", &PauseMenu::ConfirmYes));
-    ui::Button* no = half(button(row->Object(), "No", "NoButton", &PauseMenu::ConfirmNo));
+    half(button(row->Object(), "Common_Yes", "YesButton", &PauseMenu::ConfirmYes));
+    ui::Button* no = half(button(row->Object(), "Common_No", "NoButton", &PauseMenu::ConfirmNo));
     engine::SceneObject& dialogRoot = dialog->GetComponent<ui::RectTransform>()->ParentRect()->Object();
     dialogRoot.AddComponent<SelectOnEnable>()->target = &no->Object();
 

@@ -37,6 +37,12 @@ inline constexpr std::string_view MusicVolume = "MusicVolume";
 inline constexpr std::string_view SFXVolume = "SFXVolume";
 inline constexpr float VolumeDefault = 0.75f;
 
+// Screen-shake strength 0 ... 1 and the "reduce flashes" switch (1: hit flashes and the
+// screen tint at a third of their strength). Players sensitive to motion or light ask for them.
+inline constexpr std::string_view ScreenShake = "ScreenShake";
+inline constexpr float ScreenShakeDefault = 1;
+inline constexpr std::string_view ReduceFlashes = "ReduceFlashes";
+
 // The chosen interface language code ("" until one is chosen).
 inline constexpr std::string_view LocaleCode = "LocaleCode";
 

@@ -1,5 +1,7 @@
 #include "game/levels/ScreenOverlay.h"
 
+#include "game/frontend/ComfortSettings.h"
+
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
@@ -24,7 +26,7 @@ void ScreenOverlay::ActivateOverlay(float duration) {
 }
 
 void ScreenOverlay::SetAlpha(float alpha) {
-    if (engine::ui::Image* image = overlayImage.Get()) image->color.a = alpha;
+    if (engine::ui::Image* image = overlayImage.Get()) image->color.a = alpha * comfort::FlashStrength();
 }
 
 engine::Routine ScreenOverlay::FadeAlpha(float from, float to) {

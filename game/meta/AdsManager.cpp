@@ -1,5 +1,7 @@
 #include "game/meta/AdsManager.h"
 
+#include "game/frontend/MusicPlayer.h"
+
 #include <algorithm>
 #include <cctype>
 #include <exception>
@@ -108,6 +110,7 @@ void AdsManager::ShowRewardedAd(std::function<void()> onComplete) {
     timeScaleBeforeVideo_ = engine::Time::timeScale();
     audioPausedBeforeVideo_ = engine::audio::AudioListener::IsPaused();
     PauseGame(true);
+    MusicPlayer::Duck(true);
     service->ShowRewardedVideo();
 }
 
@@ -121,6 +124,7 @@ bool AdsManager::Settle() {
 void AdsManager::RestoreAfterVideo() {
     engine::Time::SetTimeScale(timeScaleBeforeVideo_);
     engine::audio::AudioListener::SetPause(audioPausedBeforeVideo_);
+    MusicPlayer::Duck(false);
 }
 
 void AdsManager::OnRewardedFinished(double amount, const std::string& currency) {

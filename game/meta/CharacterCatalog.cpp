@@ -68,7 +68,7 @@ std::shared_ptr<SkinData> ReadSkin(Reader& rd, const engine::Json& j) {
     auto skin = std::make_shared<SkinData>();
     skin->skinName = rd.String(j, "skinName", true);
     skin->price = rd.Int(j, "price", 0, 1000000000);
-    content::SkinLook look;
+    content::SkinLook& look = skin->look;
     look.body = rd.String(j, "body", false, "ember");
     if (!content::IsKnownBody(look.body)) rd.Reject("body", "is not ember, frost or scratch");
     look.primary = rd.Colour(j, "primary", look.primary);
@@ -77,11 +77,6 @@ std::shared_ptr<SkinData> ReadSkin(Reader& rd, const engine::Json& j) {
     look.accessory = rd.String(j, "accessory", false, "none");
     if (!content::IsKnownAccessory(look.accessory)) rd.Reject("accessory", "is not a known accessory");
     if (!rd.ok || skin->skinName.empty()) return nullptr;
-    skin->skinCharacterSprite = content::CharacterBodySprite(skin->skinName, look);
-    skin->previewSprite = content::CharacterPreviewUi(skin->skinName, look);
-    skin->icon = content::CharacterIconUi(skin->skinName, look);
-    skin->idleClip = content::CharacterIdleClip(skin->skinName, look);
-    skin->runClip = content::CharacterRunClip(skin->skinName, look);
     return skin;
 }
 
@@ -110,14 +105,12 @@ std::shared_ptr<CharacterData> ReadCharacter(Reader& rd, const engine::Json& j) 
     c->price = rd.Int(j, "price", 0, 1000000000);
     if (!rd.ok || c->characterId.empty()) return nullptr;
 
-    engine::Color top{0.4f, 0.4f, 0.5f, 1}, bottom{0.1f, 0.1f, 0.15f, 1};
     if (auto it = j.find("backdrop"); it != j.end() && it->is_array() && it->size() == 2) {
         engine::Json pair = engine::Json::object({{"top", (*it)[0]}, {"bottom", (*it)[1]}});
-        top = rd.Colour(pair, "top", top);
-        bottom = rd.Colour(pair, "bottom", bottom);
+        c->backdropTop = rd.Colour(pair, "top", c->backdropTop);
+        c->backdropBottom = rd.Colour(pair, "bottom", c->backdropBottom);
         rd.ok = true;  // a bad backdrop colour only loses the colour
     }
-    c->backgroundSprite = content::CharacterBackdropUi(c->characterId, top, bottom);
 
     const std::string where = rd.where;
     if (auto it = j.find("skins"); it != j.end() && it->is_array()) {
@@ -133,11 +126,25 @@ std::shared_ptr<CharacterData> ReadCharacter(Reader& rd, const engine::Json& j) 
         rd.Reject("skins", "holds no usable skin");
         return nullptr;
     }
-    // The character's own look is its first (free) skin.
-    c->characterSprite = c->availableSkins.front()->previewSprite;
-    c->idleClip = c->availableSkins.front()->idleClip;
-    c->runClip = c->availableSkins.front()->runClip;
     return c;
+}
+
+// Painting is the slow half of loading, so it waits until the catalogue has been read whole.
+void PaintLooks(CharacterList& list) {
+    for (auto& c : list) {
+        c->backgroundSprite = content::CharacterBackdropUi(c->characterId, c->backdropTop, c->backdropBottom);
+        for (auto& skin : c->availableSkins) {
+            skin->skinCharacterSprite = content::CharacterBodySprite(skin->skinName, skin->look);
+            skin->previewSprite = content::CharacterPreviewUi(skin->skinName, skin->look);
+            skin->icon = content::CharacterIconUi(skin->skinName, skin->look);
+            skin->idleClip = content::CharacterIdleClip(skin->skinName, skin->look);
+            skin->runClip = content::CharacterRunClip(skin->skinName, skin->look);
+        }
+        // The character's own look is its first (free) skin.
+        c->characterSprite = c->availableSkins.front()->previewSprite;
+        c->idleClip = c->availableSkins.front()->idleClip;
+        c->runClip = c->availableSkins.front()->runClip;
+    }
 }
 
 CharacterList BuiltInFallback() {
@@ -179,6 +186,7 @@ const CharacterList& CharacterCatalog::All() {
         if (auto text = engine::files::ReadAllText(path)) list = Parse(*text, path.string());
         else engine::Log::Warning("Cannot read the character catalogue " + path.string());
         if (list.empty()) list = BuiltInFallback();
+        PaintLooks(list);
         return list;
     }();
     return catalogue;

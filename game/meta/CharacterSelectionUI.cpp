@@ -12,6 +12,7 @@
 #include "game/levels/PrefsKeys.h"
 #include "game/levels/ScreenFader.h"
 #include "game/meta/SkinButton.h"
+#include "game/ui/UiText.h"
 
 namespace game {
 namespace {
@@ -148,7 +149,7 @@ void CharacterSelectionUI::UpdateCharacterUI() {
         }
     } else {
         if (lockedPanel) lockedPanel->SetActive(true);
-        const std::string text = "Complete Level " + std::to_string(c.unlockLevel) + " to unlock";
+        const std::string text = UiText("Shop_UnlockAtLevel", {std::to_string(c.unlockLevel)});
         if (lockedText) lockedText->SetText(text);
         if (buyText) buyText->SetText(text);
         if (buyButton) buyButton->Object().SetActive(false);

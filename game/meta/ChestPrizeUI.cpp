@@ -1,5 +1,8 @@
 #include "game/meta/ChestPrizeUI.h"
 
+#include "game/enemies/LevelControl.h"
+#include "game/levels/QuickGameManager.h"
+
 #include <algorithm>
 #include <climits>
 #include <string>
@@ -18,6 +21,7 @@
 #include "game/levels/PrefsKeys.h"
 #include "game/meta/CharacterCatalog.h"
 #include "game/ui/SelectOnEnable.h"
+#include "game/ui/UiText.h"
 
 namespace game {
 namespace {
@@ -125,7 +129,7 @@ void ChestPrizeUI::ShowPrizeWindow() {
             prizeIcon->Object().SetActive(true);
         }
         engine::Log::Debug("🔄 Setting coin icon: coin");
-        if (prizeAmountText) prizeAmountText->SetText(GroupDigits(rewardAmount) + " COINS");
+        if (prizeAmountText) prizeAmountText->SetText(UiText("Chest_Coins", {GroupDigits(rewardAmount)}));
         const int before = Prefs::GetInt(keys::Coins, keys::CoinsDefault);
         const long long sum = static_cast<long long>(before) + rewardAmount;
         const int after = static_cast<int>(std::clamp<long long>(sum, 0, INT_MAX));  // a full purse stays full
@@ -155,7 +159,12 @@ engine::Routine ChestPrizeUI::FadeIn() {
 void ChestPrizeUI::OnOkButtonPressed() {
     if (chestPrizePanel) chestPrizePanel->SetActive(false);
     engine::Time::SetTimeScale(1);
-    if (LevelManager* manager = levelManager.Get()) manager->LevelComplete();
+    if (LevelManager* manager = levelManager.Get()) {
+        manager->LevelComplete();
+    } else if (auto* quick = dynamic_cast<QuickGameManager*>(LevelControl::Of(LevelControl::FindQuickGame()))) {
+        // A quick game has no story level controller: its own manager ends the session.
+        quick->OnPrizeAccepted();
+    }
 }
 
 ChestPrizeUI* ChestPrizeUI::Build(engine::ui::Canvas& hud) {
@@ -169,7 +178,7 @@ ChestPrizeUI* ChestPrizeUI::Build(engine::ui::Canvas& hud) {
     ui::MakeBackdrop(window);
     ui::Image* panel = ui::MakePanel(window, "Panel");
     panel->GetComponent<ui::RectTransform>()->CentreOn({0.5f, 0.5f}, {820, 660});
-    ui::Text* title = ui::MakeText(panel->Object(), "Treasure!", theme.titleSize, "Title");
+    ui::Text* title = ui::MakeText(panel->Object(), UiText("Chest_Title"), theme.titleSize, "Title");
     title->bold = true;
     title->color = theme.accent;
     title->GetComponent<ui::RectTransform>()->CentreOn({0.5f, 0.14f}, {740, 100});
@@ -184,7 +193,7 @@ ChestPrizeUI* ChestPrizeUI::Build(engine::ui::Canvas& hud) {
     amount->bold = true;
     amount->color = engine::Color{1, 0.88f, 0.4f, 1};
     amount->GetComponent<ui::RectTransform>()->CentreOn({0.5f, 0.67f}, {740, 80});
-    ui::Button* ok = ui::MakeButton(panel->Object(), "OK");
+    ui::Button* ok = ui::MakeButton(panel->Object(), UiText("Common_Ok"));
     ok->Object().SetName("OkButton");
     ok->GetComponent<ui::RectTransform>()->CentreOn({0.5f, 0.85f}, {360, 110});
     window.AddComponent<SelectOnEnable>()->target = &ok->Object();

@@ -11,6 +11,7 @@
 #include "game/meta/AdsManager.h"
 #include "game/meta/CharacterSelectionUI.h"
 #include "game/meta/TreasureShopUI.h"
+#include "game/ui/UiText.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ void CurrencyOfferUI::SetupOffer(const CurrencyOfferData* data) {
         offerImage->sprite = data->offerImage;
         offerImage->preserveAspect = true;
     }
-    if (offerTitle && data) offerTitle->SetText(data->offerName);
+    if (offerTitle && data) offerTitle->SetText(UiTextOr("Offer_" + data->id, data->offerName));
     if (offerAmount && data) offerAmount->SetText("+" + std::to_string(data->currencyAmount));
     if (adIcon) adIcon->SetActive(true);
     currentAdViews = Prefs::GetInt(ProgressKey(), 0);

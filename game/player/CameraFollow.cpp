@@ -1,5 +1,7 @@
 #include "game/player/CameraFollow.h"
 
+#include "game/frontend/ComfortSettings.h"
+
 #include <cmath>
 
 #include "engine/core/Noise.h"
@@ -77,6 +79,7 @@ void CameraFollow::RefreshShakeOffset() {
 }
 
 void CameraFollow::Shake(float duration, float amplitude, float frequency) {
+    amplitude *= comfort::ShakeStrength();
     if (duration <= 0 || amplitude <= 0) return;
     if (shakeRoutine_.IsRunning()) StopRoutine(shakeRoutine_);
     shakeRoutine_ = StartRoutine(ShakeRoutine(duration, amplitude, frequency > 0 ? frequency : defaultFrequency));

@@ -33,6 +33,7 @@
 #include "game/player/PlayerSkinManager.h"
 #include "game/player/ShieldTemplates.h"
 #include "game/ui/CanvasFocusKeeper.h"
+#include "game/ui/UiText.h"
 
 namespace game {
 namespace {
@@ -257,9 +258,11 @@ SceneObject* MakeHeroControls(PlayerMovement& movement) {
     stick->Joystick().radius = 110;
 
     // The dash button: a round face with an amber ring that fills while the dash cools down.
-    ui::Button* button = ui::MakeButton(canvas->Object(), "DASH");
+    ui::Button* button = ui::MakeButton(canvas->Object(), UiText("Hud_Dash"));
     auto* rt = button->GetComponent<ui::RectTransform>();
     rt->Place({1, 1}, {-90, -90}, {210, 210});
+    // One word on one line, whichever language: it fits the face, the button's padding aside.
+    if (auto* label = button->Object().GetComponentInChildren<ui::Text>()) label->wrap = false;
     auto* face = button->GetComponent<ui::Image>();
     face->cornerRadius = 105;
     ui::Image* ring = ui::MakeImage(button->Object(), "Cooldown", ui::UiTheme::Default().accent);

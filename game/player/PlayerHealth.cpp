@@ -1,5 +1,7 @@
 #include "game/player/PlayerHealth.h"
 
+#include "game/frontend/ComfortSettings.h"
+
 #include <cmath>
 #include <string>
 
@@ -330,7 +332,9 @@ bool PlayerHealth::TakeHit(const Hit& hit) {
 engine::Routine PlayerHealth::FlashHealth() {
     engine::Ref<engine::render::SpriteRenderer> sr = spriteRenderer;
     if (!sr) co_return;
-    sr->SetMaterial(flashMaterialHealth);
+    engine::render::Material flash = flashMaterialHealth;
+    flash.strength *= comfort::FlashStrength();
+    sr->SetMaterial(flash);
     co_await engine::Wait(damageFlashDuration);
     if (sr) sr->SetMaterial(defaultMaterial);
 }
@@ -341,7 +345,9 @@ engine::Routine PlayerHealth::FlashShield() {
     if (!shield) co_return;
     engine::Ref<engine::render::SpriteRenderer> sr = shield->GetComponentInChildren<engine::render::SpriteRenderer>(true);
     if (!sr) co_return;
-    sr->SetMaterial(flashMaterial);
+    engine::render::Material flash = flashMaterial;
+    flash.strength *= comfort::FlashStrength();
+    sr->SetMaterial(flash);
     co_await engine::Wait(damageFlashDuration);
     if (sr) sr->SetMaterial(defaultMaterial);
 }

@@ -4,8 +4,10 @@
 
 #include "game/scenes/ArenaScene.h"
 #include "game/scenes/CharacterSelectionScene.h"
+#include "game/scenes/IntroComicScene.h"
 #include "game/scenes/LevelScenes.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/QuickGameScene.h"
 #include "game/scenes/StoryMapScene.h"
 
 namespace game::scenes {
@@ -15,6 +17,8 @@ engine::SceneManager::Builder BuilderFor(std::string_view name) {
     if (name == "Arena") return BuildArenaScene;
     if (name == "CharacterSelection") return BuildCharacterSelectionScene;
     if (name == "StoryMap") return BuildStoryMapScene;
+    if (name == "QuickGame") return BuildQuickGameScene;
+    if (name == "IntroComic") return BuildIntroComicScene;
     if (auto level = LevelSceneBuilder(name)) return level;
     return nullptr;
 }

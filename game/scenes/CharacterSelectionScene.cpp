@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UI.h"
 #include "game/content/CoinLook.h"
+#include "game/frontend/MusicPlayer.h"
 #include "game/levels/ScreenFader.h"
 #include "game/meta/CharacterCatalog.h"
 #include "game/meta/CharacterSelectionUI.h"
@@ -12,6 +13,7 @@
 #include "game/meta/CurrencyOfferUI.h"
 #include "game/meta/TreasureShopUI.h"
 #include "game/meta/SkinButton.h"
+#include "game/ui/UiText.h"
 
 namespace game::scenes {
 namespace {
@@ -182,6 +184,7 @@ void BuildCharacterSelectionScene(engine::Engine& engine) {
 
     ui::MakeEventSystem();
     ScreenFader::EnsureExists();
+    MusicPlayer::Play(MusicPlayer::Group::Menu);
     ui::Canvas* canvas = ui::MakeCanvas("CharacterSelectionCanvas");
     SceneObject& root = canvas->Object();
     auto* screen = root.AddComponent<CharacterSelectionUI>();
@@ -189,14 +192,14 @@ void BuildCharacterSelectionScene(engine::Engine& engine) {
     screen->skinButtonPrefab = engine::ObjectTemplate("SkinButton", BuildSkinButton);
 
     // Top bar: back to the menu, the two tabs, the coins.
-    ui::Button* menu = ui::MakeButton(root, "Menu");
+    ui::Button* menu = ui::MakeButton(root, UiText("Common_Menu"));
     menu->Object().SetName("MenuButton");
     menu->GetComponent<ui::RectTransform>()->Place({0, 0}, {40, 36}, {260, 100});
     menu->onClick.AddListener([screen] { screen->Menu(); });
-    ui::Button* charactersTab = ui::MakeButton(root, "Characters");
+    ui::Button* charactersTab = ui::MakeButton(root, UiText("MainMenu_Characters"));
     charactersTab->Object().SetName("CharactersTab");
     charactersTab->GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {-190, 36}, {360, 100});
-    ui::Button* treasureTab = ui::MakeButton(root, "Treasures");
+    ui::Button* treasureTab = ui::MakeButton(root, UiText("Shop_Treasures"));
     treasureTab->Object().SetName("TreasureTab");
     treasureTab->GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {190, 36}, {360, 100});
     for (ui::Button* tab : {charactersTab, treasureTab})
@@ -246,11 +249,11 @@ void BuildCharacterSelectionScene(engine::Engine& engine) {
     buyCoin->GetComponent<ui::RectTransform>()->Place({0, 0.5f}, {30, 0}, {70, 70});
     ui::Text* buyText = buy->Object().GetTransform().Find("Text")->Owner().GetComponent<ui::Text>();
     buyText->bold = true;
-    Label(characters, "Skins", theme.labelSize, {0.75f, 0.51f}, {760, 60}, "SkinsTitle")->color = theme.textMuted;
+    Label(characters, UiText("Shop_Skins"), theme.labelSize, {0.75f, 0.51f}, {760, 60}, "SkinsTitle")->color = theme.textMuted;
 
     for (const auto& c : screen->characters) screen->skinContainers.push_back({c->characterId, BuildSkinRow(characters, c->characterId)});
 
-    ui::Button* play = ui::MakeButton(characters, "Play");
+    ui::Button* play = ui::MakeButton(characters, UiText("MainMenu_Play"));
     play->Object().SetName("PlayButton");
     At(play, {0.75f, 0.82f}, {460, 110});
     // The way on stands out: amber, brighter when highlighted or selected.
@@ -263,7 +266,7 @@ void BuildCharacterSelectionScene(engine::Engine& engine) {
     // The treasure panel: coin offers paid by rewarded videos.
     SceneObject& treasure = ui::MakeRect(root, "TreasurePanel")->Object();
     treasure.GetComponent<ui::RectTransform>()->StretchToParent();
-    Label(treasure, "Watch videos, earn coins", theme.labelSize, {0.5f, 0.19f}, {1200, 80}, "TreasureTitle")->color = theme.textMuted;
+    Label(treasure, UiText("Shop_TreasureTitle"), theme.labelSize, {0.5f, 0.19f}, {1200, 80}, "TreasureTitle")->color = theme.textMuted;
     ui::RectTransform* offers = ui::MakeRect(treasure, "Offers");
     offers->CentreOn({0.5f, 0.52f}, {1500, 540});
     auto* row = offers->Object().AddComponent<ui::HorizontalLayoutGroup>();

@@ -33,9 +33,7 @@ std::uint32_t TileHash(int x, int y) {
     return h ^ (h >> 15);
 }
 
-Color Clamp01(Color c) { return {std::fmin(c.r, 1.0f), std::fmin(c.g, 1.0f), std::fmin(c.b, 1.0f), c.a}; }
-
-void PlaceStones(SceneObject& root, Vec2 from, Vec2 to, int& serial) {
+void PlaceStones(SceneObject& root, Vec2 from, Vec2 to, int& serial, const content::GroundTheme& theme) {
     const float length = Vec2::Distance(from, to);
     const int count = static_cast<int>(std::ceil(length / kStoneSpacing));
     for (int i = 0; i < count; ++i) {
@@ -46,7 +44,7 @@ void PlaceStones(SceneObject& root, Vec2 from, Vec2 to, int& serial) {
         stone->GetTransform().SetLocalPosition({p.x, p.y, 0});
         const float s = 0.9f + static_cast<float>(h % 100) / 400.0f;
         stone->GetTransform().SetLocalScale({(h >> 7) & 1 ? -s : s, s, 1});
-        stone->AddComponent<engine::render::SpriteRenderer>(content::BorderStoneSprite(static_cast<int>(h % 4)));
+        stone->AddComponent<engine::render::SpriteRenderer>(content::BorderPieceSprite(theme, static_cast<int>(h % 4)));
     }
 }
 
@@ -64,13 +62,13 @@ int WallLayer() {
     return 0;
 }
 
-SceneObject* BuildGround(engine::Engine& engine, Vec2 half, Color tint, bool darkenOutside) {
+SceneObject* BuildGround(engine::Engine& engine, Vec2 half, const content::GroundTheme& theme, bool darkenOutside) {
     SceneObject* root = engine.CreateObject("Ground");
     const float tile = content::kGroundTileSize;
     const int nx = static_cast<int>(std::ceil((half.x + kGroundMargin.x) / tile));
     const int ny = static_cast<int>(std::ceil((half.y + kGroundMargin.y) / tile));
-    const Color inside = Clamp01(tint);
-    const Color outside = darkenOutside ? Color{inside.r * 0.72f, inside.g * 0.72f, inside.b * 0.72f, 1} : inside;
+    const Color inside = Color::White();
+    const Color outside = darkenOutside ? Color{0.72f, 0.72f, 0.72f, 1} : inside;
     for (int y = -ny; y < ny; ++y) {
         for (int x = -nx; x < nx; ++x) {
             const Vec2 centre{(static_cast<float>(x) + 0.5f) * tile, (static_cast<float>(y) + 0.5f) * tile};
@@ -79,10 +77,12 @@ SceneObject* BuildGround(engine::Engine& engine, Vec2 half, Color tint, bool dar
             t->GetTransform().SetLocalPosition({centre.x, centre.y, 0});
             const std::uint32_t h = TileHash(x, y);
             auto* sr = t->AddComponent<engine::render::SpriteRenderer>(
-                content::GroundTileSprite(static_cast<int>(h % content::kGroundTileVariants)));
+                content::GroundTileSprite(theme, static_cast<int>(h % content::kGroundTileVariants)));
             sr->SetSortingLayer(content::kGroundSortingLayer);
-            sr->SetFlipX((h >> 8) & 1);
-            sr->SetFlipY((h >> 9) & 1);
+            if (theme.mirrorTiles) {
+                sr->SetFlipX((h >> 8) & 1);
+                sr->SetFlipY((h >> 9) & 1);
+            }
             const bool beyond = std::fabs(centre.x) > half.x || std::fabs(centre.y) > half.y;
             sr->SetColor(beyond ? outside : inside);
         }
@@ -90,7 +90,7 @@ SceneObject* BuildGround(engine::Engine& engine, Vec2 half, Color tint, bool dar
     return root;
 }
 
-SceneObject* BuildBoundary(engine::Engine& engine, Vec2 h, const char* name) {
+SceneObject* BuildBoundary(engine::Engine& engine, Vec2 h, const char* name, const content::GroundTheme& theme) {
     SceneObject* walls = engine.CreateObject(name);
     walls->SetTag("Obstacle");
     walls->SetLayer(WallLayer());
@@ -107,10 +107,10 @@ SceneObject* BuildBoundary(engine::Engine& engine, Vec2 h, const char* name) {
     for (const auto& side : sides) walls->AddComponent<engine::BoxCollider2D>(side.size, side.centre);
     const float o = 0.3f;  // stones sit just outside the line
     int serial = 0;
-    PlaceStones(*walls, {-h.x - o, h.y + o}, {h.x + o, h.y + o}, serial);
-    PlaceStones(*walls, {h.x + o, h.y + o}, {h.x + o, -h.y - o}, serial);
-    PlaceStones(*walls, {h.x + o, -h.y - o}, {-h.x - o, -h.y - o}, serial);
-    PlaceStones(*walls, {-h.x - o, -h.y - o}, {-h.x - o, h.y + o}, serial);
+    PlaceStones(*walls, {-h.x - o, h.y + o}, {h.x + o, h.y + o}, serial, theme);
+    PlaceStones(*walls, {h.x + o, h.y + o}, {h.x + o, -h.y - o}, serial, theme);
+    PlaceStones(*walls, {h.x + o, -h.y - o}, {-h.x - o, -h.y - o}, serial, theme);
+    PlaceStones(*walls, {-h.x - o, -h.y - o}, {-h.x - o, h.y + o}, serial, theme);
     return walls;
 }
 

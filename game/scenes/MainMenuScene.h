@@ -3,8 +3,8 @@
 
 namespace game::scenes {
 
-// The first scene: a simple start screen (title, Play, Arena, Quit) until the full main menu
-// with its options, shop and intro is built.
+// The first scene: the main menu (Play, Quick Game, Characters, Options, Quit) and its options
+// panel (volumes, screen shake, reduce flashes, language).
 void BuildMainMenuScene(engine::Engine& engine);
 
 }  // namespace game::scenes

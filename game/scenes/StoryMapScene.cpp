@@ -14,9 +14,11 @@
 #include "game/levels/LevelButton.h"
 #include "game/levels/LevelMarkerHighlight.h"
 #include "game/levels/PrefsKeys.h"
+#include "game/frontend/MusicPlayer.h"
 #include "game/levels/ScreenFader.h"
 #include "game/levels/StoryMap.h"
 #include "game/ui/SelectOnEnable.h"
+#include "game/ui/UiText.h"
 
 namespace game::scenes {
 namespace {
@@ -30,9 +32,8 @@ constexpr float kMarkerSize = 108;    // canvas units, a comfortable touch targe
 constexpr int kDialogSortingOrder = 30;
 constexpr Color kInk{0.10f, 0.10f, 0.12f, 1};
 
-constexpr const char* kLevelNames[content::kStoryMapLevels] = {
-    "Meadow", "Pond", "Forest", "Clearing", "Orchard", "Desert", "Snowfield",
-    "Lagoon", "Rocky Pass", "Mushrooms", "Dune Sea", "Night Forest", "The Hive"};
+// The name of a story level on the map: "Map_Level1" ... "Map_Level13" in the text tables.
+std::string LevelName(int level) { return UiText("Map_Level" + std::to_string(level)); }
 
 // A marker: its glow and focus ring behind the round, numbered button, the name below.
 ui::Button* MakeMarker(ui::RectTransform& map, StoryMap& storyMap, int level, ui::Text& info) {
@@ -77,7 +78,7 @@ ui::Button* MakeMarker(ui::RectTransform& map, StoryMap& storyMap, int level, ui
     namePlate->GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {0, kMarkerSize * 0.5f + 30}, {220, 46});
     namePlate->cornerRadius = 23;
     namePlate->raycastTarget = false;
-    ui::Text* name = ui::MakeText(namePlate->Object(), kLevelNames[level - 1], 30, "Name");
+    ui::Text* name = ui::MakeText(namePlate->Object(), LevelName(level), 30, "Name");
     name->GetComponent<ui::RectTransform>()->StretchToParent();
     name->raycastTarget = false;
 
@@ -94,7 +95,7 @@ ui::Button* MakeMarker(ui::RectTransform& map, StoryMap& storyMap, int level, ui
         if (!m) return;
         // Levels still being built stay on the map instead of opening an empty field.
         if (!LevelBuilder::HasDescription(level)) {
-            if (ui::Text* t = infoRef.Get()) t->SetText(std::string(kLevelNames[level - 1]) + " is not ready yet.");
+            if (ui::Text* t = infoRef.Get()) t->SetText(UiText("Map_NotReady", {LevelName(level)}));
             return;
         }
         m->LoadLevel(level);
@@ -116,11 +117,11 @@ engine::SceneObject* MakeNewRunDialog(StoryMap& map) {
     ui::Image* panel = ui::MakePanel(canvas->Object(), "Panel");
     panel->GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {}, {980, 500});
     ui::MakeVerticalLayout(panel->Object());
-    ui::Text* title = ui::MakeText(panel->Object(), "Start a new run?", theme.titleSize, "Title");
+    ui::Text* title = ui::MakeText(panel->Object(), UiText("Map_NewRunTitle"), theme.titleSize, "Title");
     title->bold = true;
     title->color = theme.accent;
     title->GetComponent<ui::RectTransform>()->sizeDelta = {860, 100};
-    ui::Text* body = ui::MakeText(panel->Object(), "Your character starts again at level 1 from the first level. Coins, characters and skins stay yours.",
+    ui::Text* body = ui::MakeText(panel->Object(), UiText("Map_NewRunBody"),
                                   theme.bodySize, "Body");
     body->wrap = true;
     body->color = theme.textMuted;
@@ -129,11 +130,11 @@ engine::SceneObject* MakeNewRunDialog(StoryMap& map) {
     row->sizeDelta = {860, 112};
     ui::MakeHorizontalLayout(row->Object())->childAlignment = ui::TextAnchor::MiddleCenter;
     engine::Ref<StoryMap> ref = &map;
-    ui::Button* yes = MakeBarButton(row->Object(), "New run", "YesButton");
+    ui::Button* yes = MakeBarButton(row->Object(), UiText("Map_NewRunYes"), "YesButton");
     yes->onClick.AddListener([ref] {
         if (StoryMap* m = ref.Get()) m->ConfirmNewRunYes();
     });
-    ui::Button* no = MakeBarButton(row->Object(), "Keep playing", "NoButton");
+    ui::Button* no = MakeBarButton(row->Object(), UiText("Map_NewRunNo"), "NoButton");
     no->onClick.AddListener([ref] {
         if (StoryMap* m = ref.Get()) m->ConfirmNewRunNo();
     });
@@ -148,6 +149,7 @@ void BuildStoryMapScene(engine::Engine& engine) {
     const ui::UiTheme& theme = ui::UiTheme::Default();
     if (!PlayerStatsSingleton::Instance()) engine.CreateObject("PlayerStats")->AddComponent<PlayerStatsSingleton>();
     ScreenFader::EnsureExists();
+    MusicPlayer::Play(MusicPlayer::Group::Menu);
 
     engine::SceneObject* camObject = engine.CreateObject("Main Camera");
     camObject->SetTag("MainCamera");
@@ -180,7 +182,7 @@ void BuildStoryMapScene(engine::Engine& engine) {
     ui::Image* bar = ui::MakeImage(canvas->Object(), "TopBar", Color{0.08f, 0.09f, 0.12f, 0.78f});
     bar->GetComponent<ui::RectTransform>()->Place({0.5f, 0.0f}, {0, 14}, {1800, 96});
     bar->cornerRadius = 24;
-    ui::Text* title = ui::MakeText(bar->Object(), "Story Map", 58, "Title");
+    ui::Text* title = ui::MakeText(bar->Object(), UiText("Common_StoryMap"), 58, "Title");
     title->bold = true;
     title->color = theme.accent;
     title->alignment = ui::TextAnchor::MiddleLeft;
@@ -188,12 +190,12 @@ void BuildStoryMapScene(engine::Engine& engine) {
     const int unlocked = std::max(1, engine::Prefs::GetInt(keys::MaxUnlockedLevel, keys::MaxUnlockedLevelDefault));
     ui::Text* info = ui::MakeText(bar->Object(),
                                   unlocked > StoryMap::finalLevel
-                                      ? std::string("Every level is open.")
-                                      : "Next: " + std::to_string(unlocked) + " - " + kLevelNames[unlocked - 1],
+                                      ? UiText("Map_AllOpen")
+                                      : UiText("Map_Next", {std::to_string(unlocked), LevelName(unlocked)}),
                                   theme.bodySize, "Info");
     info->color = theme.text;
     info->GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {}, {760, 90});
-    ui::Text* coins = ui::MakeText(bar->Object(), "Coins: " + std::to_string(engine::Prefs::GetInt(keys::Coins, keys::CoinsDefault)),
+    ui::Text* coins = ui::MakeText(bar->Object(), UiText("Common_CoinsCount", {std::to_string(engine::Prefs::GetInt(keys::Coins, keys::CoinsDefault))}),
                                    theme.bodySize, "Coins");
     coins->bold = true;
     coins->color = Color{1.0f, 0.84f, 0.3f, 1};
@@ -210,15 +212,15 @@ void BuildStoryMapScene(engine::Engine& engine) {
     auto* rowLayout = ui::MakeHorizontalLayout(row->Object());
     rowLayout->childAlignment = ui::TextAnchor::MiddleCenter;
     engine::Ref<StoryMap> ref = map;
-    ui::Button* menu = MakeBarButton(row->Object(), "Main Menu", "MainMenuButton");
+    ui::Button* menu = MakeBarButton(row->Object(), UiText("Common_MainMenu"), "MainMenuButton");
     menu->onClick.AddListener([ref] {
         if (StoryMap* m = ref.Get()) m->ExitToMainMenu();
     });
-    ui::Button* shop = MakeBarButton(row->Object(), "Characters", "CharactersButton");
+    ui::Button* shop = MakeBarButton(row->Object(), UiText("MainMenu_Characters"), "CharactersButton");
     shop->onClick.AddListener([ref] {
         if (StoryMap* m = ref.Get()) m->GoToCharacterSelection();
     });
-    ui::Button* newRun = MakeBarButton(row->Object(), "New Run", "NewRunButton");
+    ui::Button* newRun = MakeBarButton(row->Object(), UiText("Map_NewRun"), "NewRunButton");
     newRun->onClick.AddListener([ref] {
         if (StoryMap* m = ref.Get()) m->NewRun();
     });

@@ -7,6 +7,7 @@
 #include "game/content/SkillIcons.h"
 #include "game/skills/LevelUpMenuActivator.h"
 #include "game/skills/Skill.h"
+#include "game/ui/UiText.h"
 
 namespace game {
 
@@ -38,14 +39,19 @@ void SkillButton::SetSkill(Skill* skill, ClickAction onClick, std::string_view d
     if (auto* title = titleText.Get()) {
         if (!displayNameOverride.empty())
             title->SetText(displayNameOverride);
+        else if (skill)
+            // "Skill_DashSkill" in the text tables; a skill without an entry shows its type's name.
+            title->SetText(UiTextOr("Skill_" + std::string(skill->ClassName()), PrettyFromTypeName(skill->ClassName())));
         else
-            title->SetText(skill ? PrettyFromTypeName(skill->ClassName()) : std::string());
+            title->SetText("");
     }
     if (auto* description = descriptionText.Get()) {
         if (!descriptionOverride.empty())
             description->SetText(descriptionOverride);
+        else if (skill)
+            description->SetText(UiTextOr("Skill_" + std::string(skill->ClassName()) + "_Description", skill->GetDescription()));
         else
-            description->SetText(skill ? skill->GetDescription() : std::string_view());
+            description->SetText("");
     }
     if (auto* icon = iconImage.Get()) {
         icon->sprite = iconOverride ? std::move(iconOverride) : (skill ? content::SkillIconUi(skill->GetIcon()) : nullptr);

@@ -13,6 +13,7 @@
 #include "game/ui/CanvasFocusKeeper.h"
 #include "game/ui/UIButtonSoundManager.h"
 #include "game/ui/UISelectionFrameController.h"
+#include "game/ui/UiText.h"
 
 namespace game {
 
@@ -23,8 +24,8 @@ void LandscapeNotice::EnsureExists() {
     engine::ui::Canvas* canvas = engine::ui::MakeCanvas("LandscapeNoticeCanvas", kSortingOrder);
     canvas->Object().AddComponent<NoKeyboardFocus>();
     auto* notice = canvas->Object().AddComponent<LandscapeNotice>();
-    engine::ui::Text* text = engine::ui::MakeText(canvas->Object(), "Swarmbound plays in landscape: turn your phone sideways",
-                                                  engine::ui::UiTheme::Default().bodySize, "Notice");
+    engine::ui::Text* text = engine::ui::MakeText(canvas->Object(), "", engine::ui::UiTheme::Default().bodySize, "Notice");
+    BindUiText(text, "Notice_Landscape");  // it outlives the menus where the language changes
     text->raycastTarget = false;
     text->color = engine::ui::UiTheme::Default().accent;
     // In the black band above the letterboxed world, clear of every screen's top bar.

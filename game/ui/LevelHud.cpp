@@ -7,6 +7,7 @@
 #include "game/ui/HealthBarResizer.h"
 #include "game/ui/SelectOnEnable.h"
 #include "game/ui/ShieldBarResizer.h"
+#include "game/ui/UiText.h"
 
 namespace game {
 namespace {
@@ -137,15 +138,15 @@ void BuildHint(LevelHud& hud, const LevelHud::Hint& hint) {
     panel->GetComponent<ui::RectTransform>()->Place({0.5f, 0.5f}, {}, {1000, height});
     ui::MakeVerticalLayout(panel->Object());
 
-    ui::Text* title = ui::MakeText(panel->Object(), hint.title, ui::UiTheme::Default().titleSize, "Title");
+    ui::Text* title = ui::MakeText(panel->Object(), UiText(hint.title), ui::UiTheme::Default().titleSize, "Title");
     title->bold = true;
     title->color = ui::UiTheme::Default().accent;
     title->GetComponent<ui::RectTransform>()->sizeDelta = {880, 96};
     for (const std::string& line : hint.lines) {
-        ui::Text* t = ui::MakeText(panel->Object(), line, ui::UiTheme::Default().bodySize, "Line");
+        ui::Text* t = ui::MakeText(panel->Object(), UiText(line), ui::UiTheme::Default().bodySize, "Line");
         t->GetComponent<ui::RectTransform>()->sizeDelta = {880, 56};
     }
-    hud.hintCloseButton = ui::MakeButton(panel->Object(), hint.closeLabel);
+    hud.hintCloseButton = ui::MakeButton(panel->Object(), UiText(hint.closeLabel));
     hud.hintCloseButton->Object().SetName("CloseButton");
     auto* select = canvas->Object().AddComponent<SelectOnEnable>();
     select->target = &hud.hintCloseButton->Object();
@@ -160,7 +161,7 @@ engine::ui::Slider* LevelHud::AddBossBar(std::string_view bossName, int index) c
     constexpr float kTop = 150, kRowHeight = 52;  // under the timer
     ui::Slider* bar = MakeBar(canvas->Object(), "BossHealthBar", kBossFill, 18);
     bar->GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {0, kTop + kRowHeight * static_cast<float>(index)}, {760, 40});
-    ui::Text* name = MakeLabel(bar->Object(), "BossName", bossName, 30);
+    ui::Text* name = MakeLabel(bar->Object(), "BossName", UiTextOr("Boss_" + std::string(bossName), bossName), 30);
     name->GetComponent<ui::RectTransform>()->StretchToParent();
     NoPointer(bar->Object());
     bar->Object().SetActive(false);

@@ -33,7 +33,7 @@ public:
     struct Hint {
         std::string title;
         std::vector<std::string> lines;
-        std::string closeLabel = "Got it!";
+        std::string closeLabel = "Hint_Close";  // entries of the text tables, as is the rest
     };
 
     static constexpr int kHudSortingOrder = 10;   // over the touch controls (5)

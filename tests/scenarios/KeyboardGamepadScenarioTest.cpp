@@ -13,6 +13,7 @@
 #include "engine/ui/UI.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerStatsSingleton.h"
+#include "game/frontend/ComicIntroController.h"
 #include "game/player/KestroJoystick.h"
 #include "game/player/PlayerMovement.h"
 #include "game/skills/DashSkill.h"
@@ -111,6 +112,21 @@ TEST_F(KeyboardGamepadScenario, MenuMapLevelLevelUpPauseAndBackWithoutEverLosing
     Pad(SDL_CONTROLLER_BUTTON_DPAD_UP);
     EXPECT_EQ(Selected(), first) << "and so does the D-pad";
     Key(SDLK_RETURN, SDL_SCANCODE_RETURN);
+
+    // A first story run opens with the comic: Next is focused, and Enter and A turn its pages.
+    ASSERT_TRUE(StepUntil([&] { return On("IntroComic") && CurtainUp(); }, 300));
+    HoldFocusFor(3);
+    EXPECT_TRUE(Framed()) << Focused();
+    auto* comic = engine::FindObjectOfType<game::ComicIntroController>();
+    ASSERT_NE(comic, nullptr);
+    for (int page = 1; page < comic->PageCount(); ++page) {
+        if (page % 2) Key(SDLK_RETURN, SDL_SCANCODE_RETURN);
+        else Pad(SDL_CONTROLLER_BUTTON_A);
+        ASSERT_TRUE(StepUntil([&] { return !comic->isFading; }, 120));
+        EXPECT_EQ(comic->index, page) << "one press turns one page";
+        ASSERT_NE(Selected(), nullptr) << "focus lost on page " << page;
+    }
+    Pad(SDL_CONTROLLER_BUTTON_A);
 
     ASSERT_TRUE(StepUntil([&] { return On("StoryMap") && CurtainUp(); }, 300));
     HoldFocusFor(3);

@@ -64,7 +64,8 @@ TEST_F(StoryMapScenario, FromTheMapThroughLevel1AndBackWithLevel2OpenAndFocused)
 
 TEST_F(StoryMapScenario, PlayOnTheMainMenuFadesIntoTheMap) {
     StartWithAutoplay("MainMenu");
-    ASSERT_TRUE(StepUntil([&] { return On("StoryMap"); }, 300));
+    // A first launch goes through the four pages of the comic on the way.
+    ASSERT_TRUE(StepUntil([&] { return On("StoryMap"); }, 60 * 20));
     auto* fader = game::ScreenFader::Instance();
     ASSERT_NE(fader, nullptr);
     EXPECT_EQ(fader->Alpha(), 1) << "the map is built under the black curtain";

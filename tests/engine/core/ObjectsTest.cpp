@@ -47,25 +47,38 @@ TEST_F(DestroyTest, ChildrenGoWithTheirParentAndDelayedDestroyWaitsGameTime) {
     EXPECT_EQ(engine().ObjectCount(), 0u);
 }
 
-// A boss phase and the warning effect parented to it both come due in the same frame, the
-// parent first: the child goes with its parent once, and its own place in the queue is passed
-// over instead of being destroyed a second time.
-TEST_F(DestroyTest, AChildQueuedInTheSameFrameAsItsParentGoesOnce) {
-    struct Counted : Component {
-        int* destroys = nullptr;
-        void OnDestroy() override { ++*destroys; }
-    };
-    int destroys = 0;
-    SceneObject* parent = Create("P");
-    SceneObject* child = Create("C");
-    child->GetTransform().SetParent(&parent->GetTransform());
-    child->AddComponent<Counted>()->destroys = &destroys;
-    engine().Step(0.016f);
-    engine().Destroy(parent);
-    engine().Destroy(child);
-    engine().Step(0.016f);
-    EXPECT_EQ(destroys, 1);
-    EXPECT_EQ(engine().ObjectCount(), 0u);
+// A child destroyed on its own in the same frame as its parent goes once, whichever was asked
+// first and whoever asks: the caller, or an OnDestroy of the parent's subtree.
+class DestroysOnDestroy : public Component {
+public:
+    Ref<SceneObject> victim;
+    void OnDestroy() override {
+        if (SceneObject* v = victim.Get()) v->GetEngine().Destroy(v);
+    }
+};
+
+TEST_F(DestroyTest, AChildAskedForWithItsParentIsDestroyedOnce) {
+    for (int order = 0; order < 3; ++order) {
+        SCOPED_TRACE(order);
+        SceneObject* parent = Create("P");
+        SceneObject* first = Create("A");
+        SceneObject* second = Create("B");
+        first->GetTransform().SetParent(&parent->GetTransform());
+        second->GetTransform().SetParent(&parent->GetTransform());
+        if (order == 0) {
+            engine().Destroy(parent);
+            engine().Destroy(second);
+        } else if (order == 1) {
+            engine().Destroy(second);
+            engine().Destroy(parent);
+        } else {
+            // Children go last to first: B's OnDestroy asks for A, still to come in the subtree.
+            second->AddComponent<DestroysOnDestroy>()->victim = first;
+            engine().Destroy(parent);
+        }
+        engine().Step(0.016f);
+        EXPECT_EQ(engine().ObjectCount(), 0u);
+    }
 }
 
 TEST_F(DestroyTest, DestroyingAComponentLeavesTheObject) {

@@ -247,6 +247,22 @@ TEST_F(RenderTest, LinesTileTheirTextureAndScrollWithTheOffset) {
     EXPECT_TRUE(At({-2.25f, 0}, kRed));
 }
 
+TEST_F(RenderTest, ALongTiledLineIsDrawnAlongItsWholeLength) {
+    // Over a thousand short tiles, most of them far off screen, at an offset whose tile ends
+    // round a hair past the texture's edge.
+    SceneObject* o = Create("Honey");
+    auto* line = o->AddComponent<LineRenderer>();
+    line->SetPositions({{-120.3f, 0}, {-40, 0}, {3, 0}});
+    line->SetWidth(0.5f);
+    line->SetSprite(HalfAndHalf());
+    line->textureMode = LineRenderer::TextureMode::Tile;
+    line->tileLength = 0.1f;
+    line->textureOffset = 0.37f;
+    StepFrames(1);
+    for (float x : {-2.8f, -1.1f, 0.05f, 2.6f}) EXPECT_FALSE(At({x, 0}, kBackground)) << "x " << x;
+    EXPECT_TRUE(At({3.4f, 0}, kBackground)) << "and nothing past its end";
+}
+
 TEST_F(RenderTest, OverlayTintsTheWorldAndTheUiDrawsAfterIt) {
     Place(Square("test.white", Color::White()), {0, 0});
     Create("Tint")->AddComponent<ScreenOverlay>(Color{0, 0, 1, 0.5f});

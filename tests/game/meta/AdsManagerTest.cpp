@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/AdServiceHost.h"
 #include "engine/platform/SimulatedAdService.h"
+#include "game/frontend/MusicPlayer.h"
 #include "game/meta/AdSettings.h"
 #include "game/meta/AdsManager.h"
 #include "game/meta/AdsSetup.h"
@@ -115,9 +116,11 @@ TEST_F(AdsManagerTest, OnlyTheFirstReportSettlesAVideo) {
     EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "[AdsManager] Rewarded SHOW FAILED"));
 }
 
-TEST_F(AdsManagerTest, AVideoPutsBackTheTimeScaleAndAudioPauseItFound) {
+TEST_F(AdsManagerTest, AVideoDucksTheMusicAndPutsBackTheTimeScaleAndAudioPauseItFound) {
     using K = engine::AdService::ReportKind;
     Ready();
+    game::MusicPlayer::Play(game::MusicPlayer::Group::Level);
+    ASSERT_NE(game::MusicPlayer::Instance(), nullptr);
     // Over the frozen death screen a closed or failed video must leave the game frozen; over
     // running play it must leave it running.
     for (float scaleBefore : {0.0f, 1.0f}) {
@@ -126,7 +129,9 @@ TEST_F(AdsManagerTest, AVideoPutsBackTheTimeScaleAndAudioPauseItFound) {
             engine::audio::AudioListener::SetPause(scaleBefore == 0.0f);
             float scaleWhenRewarded = -1;
             ads->ShowRewardedAd([&] { scaleWhenRewarded = engine::Time::timeScale(); });
+            EXPECT_TRUE(game::MusicPlayer::Instance()->IsDucked()) << "the tune sinks under the video";
             Report(settle);
+            EXPECT_FALSE(game::MusicPlayer::Instance()->IsDucked()) << static_cast<int>(settle);
             EXPECT_EQ(engine::Time::timeScale(), scaleBefore) << static_cast<int>(settle);
             EXPECT_EQ(engine::audio::AudioListener::IsPaused(), scaleBefore == 0.0f) << static_cast<int>(settle);
             if (settle == K::RewardedFinished) {

@@ -125,7 +125,7 @@ TEST_F(CharacterSelection, BrowsingALockedCharacterNeverSelectsItAndPlayReturnsT
     screen->PlayGame();
     EXPECT_EQ(Current(), "ember");
     StepFrames(60);  // the fade out and in
-    EXPECT_EQ(engine().Scenes().ActiveSceneName(), "StoryMap") << "no comic yet: the story opens on the map";
+    EXPECT_EQ(engine().Scenes().ActiveSceneName(), "IntroComic") << "a first story run opens with the comic";
 }
 
 TEST_F(CharacterSelection, ASkinIsBoughtWhenAffordableAndTriedOnWhenNot) {
