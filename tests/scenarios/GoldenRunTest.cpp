@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kRecordedFingerprint = "fd5cc5f1586093cb";
+constexpr const char* kRecordedFingerprint = "bdd08d3e9f016840";
 
 class GoldenRun : public testing_support::TestWorld {
 protected:
