@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "game/LaunchPanel.h"
 #include "game/meta/CharacterCatalog.h"
 #include "game/skills/SkillId.h"
 
@@ -71,6 +72,8 @@ std::string Usage() {
            "                        PuppySummonSkill,AoeAttackSkill): a debugging aid\n"
            "  --place A,B,...       the Arena places these templates in a ring around the hero at\n"
            "                        its start (e.g. Wasp,Gnat,DemonDog): a debugging aid\n"
+           "  --show PANEL          the start scene opens this panel by itself once settled:\n"
+           "                        options|treasure|levelup|pause|death|chest (screenshots)\n"
            "  --help                this text\n";
 }
 
@@ -163,6 +166,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--place") {
             if (!value(v)) return r;
             o.place = SplitList(v);
+        } else if (a == "--show") {
+            if (!value(v)) return r;
+            if (!game::LaunchPanel::Parse(v))
+                return r.error = "--show must be " + std::string(game::LaunchPanel::kNames) + ", got '" + v + "'", r;
+            o.show = v;
         } else {
             r.error = "unknown option '" + a + "'";
             return r;

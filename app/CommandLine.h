@@ -28,6 +28,7 @@ struct Options {
     bool invulnerable = false;
     std::vector<std::string> skills;  // skill class names the Arena grants at its start
     std::vector<std::string> place;   // object templates the Arena places around the hero
+    std::string show;  // a panel the start scene opens by itself (see game/LaunchPanel.h)
     bool help = false;
 };
 

@@ -122,6 +122,7 @@ RunOutcome RunGame(const Options& options) {
     launch.invulnerableHero = options.invulnerable;
     launch.skills = options.skills;
     launch.place = options.place;
+    launch.show = options.show;
     game::InstallGame(engine, launch);
     game::InstallAds(engine, options.ads);
 

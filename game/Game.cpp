@@ -6,6 +6,7 @@
 #include "engine/platform/Localization.h"
 #include "engine/platform/Prefs.h"
 #include "game/ContentRegistration.h"
+#include "game/LaunchPanel.h"
 #include "game/autoplay/AutoplayPlayer.h"
 #include "game/autoplay/AutoplaySkillPicker.h"
 #include "game/core/PlayerStatsSingleton.h"
@@ -31,6 +32,7 @@ void InstallGame(engine::Engine& engine, const LaunchOptions& options) {
     // or the comic reads it as the main menu would.
     const std::string locale = engine::Prefs::GetString(keys::LocaleCode);
     if (!locale.empty() && engine::Localization::FindLocale(locale)) engine::Localization::SetLocale(locale);
+    if (auto panel = LaunchPanel::Parse(options.show)) engine.GetOrCreateSystem<LaunchPanel>().panel = *panel;
     if (options.autoplay) {
         engine.GetOrCreateSystem<autoplay::AutoplayPlayer>();
         engine.GetOrCreateSystem<autoplay::AutoplaySkillPicker>();

@@ -11,10 +11,14 @@ void PhaseClock::Begin(Phase phase) {
     if (phase == Phase::Lookup && !timeLookups) return;
     Flush(Clock::now());
     open_.push_back(phase);
+    if (OnCpuClock(phase)) cpuSince_[static_cast<size_t>(phase)] = CpuClock::now();
 }
 
 void PhaseClock::End(Phase phase) {
     if (phase == Phase::Lookup && !timeLookups) return;
+    if (OnCpuClock(phase))
+        cpuSeconds_[static_cast<size_t>(phase)] +=
+            std::chrono::duration<double>(CpuClock::now() - cpuSince_[static_cast<size_t>(phase)]).count();
     Flush(Clock::now());
     if (!open_.empty()) open_.pop_back();
 }

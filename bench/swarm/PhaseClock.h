@@ -5,6 +5,7 @@
 #include <chrono>
 #include <vector>
 
+#include "bench/swarm/CpuClock.h"
 #include "engine/core/Engine.h"
 
 namespace bench {
@@ -23,7 +24,14 @@ public:
     // Seconds per phase since the last Reset.
     const std::array<double, kPhases>& Seconds() const { return seconds_; }
     double Seconds(Phase phase) const { return seconds_[static_cast<size_t>(phase)]; }
-    void Reset() { seconds_.fill(0); }
+    void Reset() {
+        seconds_.fill(0);
+        cpuSeconds_.fill(0);
+    }
+    // The render phase and Box2D's step in CPU time (see CpuClock), to set beside frame times
+    // taken on that clock; the shares above stay on the wall clock, which costs far less to
+    // read around every lookup.
+    double CpuSeconds(Phase phase) const { return cpuSeconds_[static_cast<size_t>(phase)]; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -32,6 +40,9 @@ private:
     std::array<double, kPhases> seconds_{};
     std::vector<Phase> open_;
     Clock::time_point since_{};
+    static bool OnCpuClock(Phase phase) { return phase == Phase::Render || phase == Phase::Box2DStep; }
+    std::array<CpuClock::time_point, kPhases> cpuSince_{};
+    std::array<double, kPhases> cpuSeconds_{};
 };
 
 }  // namespace bench

@@ -2,7 +2,11 @@
 // what bare Box2D costs for the arena physics workload of the same N.
 //
 //   swarm_bench_swarm [--sizes 250,500,1000,2000,4000,8000] [--frames F] [--warmup W]
-//                     [--seed S] [--window] [--only game|floor]
+//                     [--seed S] [--window] [--only game|floor] [--late-run]
+//
+// --late-run gives the hero the horde Arena's late-run skills (it kills dozens a second, so
+// pools, effects and crystals are busy); without it the hero starts bare and the frame is the
+// crowd's.
 //
 // Each size runs twice, each time in a child process of its own (so peak memory is per run):
 // the floor, then the game. --window draws the game into a window (run it under xvfb-run)
@@ -80,7 +84,7 @@ int main(int argc, char** argv) {
     std::vector<int> sizes = {250, 500, 1000, 2000, 4000, 8000};
     int frames = 0, warmUp = 100;
     unsigned seed = 1;
-    bool window = false;
+    bool window = false, lateRun = false;
     std::string only;  // "game" or "floor": the other run is skipped (for profiling)
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -99,8 +103,10 @@ int main(int argc, char** argv) {
             only = value();
         } else if (a == "--window") {
             window = true;
+        } else if (a == "--late-run") {
+            lateRun = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--sizes a,b,...] [--frames F] [--warmup W] [--seed S] [--window] [--only game|floor]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--sizes a,b,...] [--frames F] [--warmup W] [--seed S] [--window] [--only game|floor] [--late-run]\n", argv[0]);
             return 2;
         }
     }
@@ -128,6 +134,7 @@ int main(int argc, char** argv) {
         options.warmUpFrames = warmUp;
         options.lookupFrames = std::max(20, f / 3);
         options.window = window;
+        options.lateRun = lateRun;
         options.seed = seed;
         row.game.ok = only == "floor";
         if (only != "floor") row.game = InChild<SwarmResult>([&] { return bench::RunSwarm(options); });

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/swarm/AllocationCounter.h"
+#include "bench/swarm/CpuClock.h"
 #include "bench/swarm/HordeFloor.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Core.h"
@@ -27,7 +28,7 @@
 namespace bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = CpuClock;  // time the run spent on a core, not waiting for one
 using Phase = engine::PhaseObserver::Phase;
 
 constexpr float kFrameSeconds = 0.02f;  // one physics step per frame
@@ -100,6 +101,7 @@ SwarmResult RunSwarm(const SwarmOptions& options) {
         launch.headless = !options.window;
         launch.autoplay = true;
         launch.enemies = options.enemies;
+        launch.hordeLoadout = options.lateRun;
         game::InstallGame(engine, launch);
         // The horde Arena: full before the first frame, the hero unkillable.
         engine.Scenes().LoadSceneImmediately("Arena");
@@ -116,11 +118,11 @@ SwarmResult RunSwarm(const SwarmOptions& options) {
         auto frame = [&](double* updateMs, double* renderMs, double* presentMs) {
             if (options.window) engine::render::Window::PollEvents();
             const long steps = physics.StepCount();
-            const double renderBefore = clock.Seconds(Phase::Render);
+            const double renderBefore = clock.CpuSeconds(Phase::Render);
             const Clock::time_point t0 = Clock::now();
             engine.Step(kFrameSeconds);
             const Clock::time_point t1 = Clock::now();
-            const double render = (clock.Seconds(Phase::Render) - renderBefore) * 1000;
+            const double render = (clock.CpuSeconds(Phase::Render) - renderBefore) * 1000;
             if (updateMs) *updateMs = Ms(t1 - t0) - render;
             if (renderMs) *renderMs = render;
             if (options.window) {
@@ -165,7 +167,7 @@ SwarmResult RunSwarm(const SwarmOptions& options) {
         for (int p = 0; p < PhaseClock::kPhases; ++p)
             result.phaseShare[p] = total > 0 && p != static_cast<int>(Phase::Render) ? clock.Seconds()[static_cast<size_t>(p)] / total : 0;
 
-        if (!update.empty()) result.box2dMs = clock.Seconds(Phase::Box2DStep) * 1000 / static_cast<double>(update.size());
+        if (!update.empty()) result.box2dMs = clock.CpuSeconds(Phase::Box2DStep) * 1000 / static_cast<double>(update.size());
         clock.Reset();
         clock.timeLookups = true;
         for (int i = 0; i < options.lookupFrames; ++i) frame(nullptr, nullptr, nullptr);

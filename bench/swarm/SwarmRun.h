@@ -15,6 +15,7 @@ struct SwarmOptions {
     int measuredFrames = 300;
     int lookupFrames = 100;   // after the measured ones, with lookups timed too
     bool window = false;      // draw into a window (run under xvfb-run) and time rendering
+    bool lateRun = false;     // the hero with the horde's late-run skills, killing dozens a second
     unsigned seed = 1;
 };
 

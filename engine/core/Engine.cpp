@@ -56,7 +56,7 @@ void Engine::OnTagChanged(SceneObject* o, const std::string& oldTag) {
     if (auto it = tagBuckets_.find(oldTag); it != tagBuckets_.end()) it->second->items.Remove(o->tagSlot_);
     auto& bucket = tagBuckets_[o->tag_];
     if (!bucket) bucket = std::make_unique<TagBucket>();
-    bucket->items.Add(o, o->tagSlot_);
+    if (!o->parked_) bucket->items.Add(o, o->tagSlot_);  // a parked object is listed when it is taken
 }
 
 void Engine::Destroy(SceneObject* object, float delaySeconds) {
@@ -106,7 +106,7 @@ void Engine::ProcessDestroys() {
     while (!destroyQueue_.empty()) {
         destroyBatch_.swap(destroyQueue_);
         for (SceneObject* o : destroyBatch_)
-            if (o) DestroyNow(o);  // empty: it went with its parent earlier in the batch
+            if (o) DestroyNow(o);  // null: it went with its parent earlier in the batch
         destroyBatch_.clear();
     }
     processingDestroys_ = false;
@@ -119,14 +119,7 @@ void Engine::DestroyNow(SceneObject* object) {
         return;
     }
     // Children first, so a parent's OnDestroy still sees a consistent subtree.
-    while (!object->GetTransform().Children().empty()) {
-        SceneObject& child = object->GetTransform().Children().back()->Owner();
-        // Asked for on its own as well (before the parent, or by an OnDestroy up the tree): its
-        // place in the queue must not outlive it.
-        if (child.destroyRequested_) ForgetQueuedDestroy(&child);
-        child.destroyRequested_ = true;
-        DestroyNow(&child);
-    }
+    while (!object->GetTransform().Children().empty()) DestroyChildNow(object->GetTransform().Children().back()->Owner());
     for (size_t i = 0; i < object->components_.size(); ++i) {
         Component* c = object->components_[i].get();
         if (c->activeNow_) {
@@ -142,14 +135,6 @@ void Engine::DestroyNow(SceneObject* object) {
         c->destroyed_ = true;
     }
     FreeObject(object);
-}
-
-void Engine::ForgetQueuedDestroy(SceneObject* object) {
-    // Emptied, not erased: the batch may be the one being walked. Rare enough to search.
-    for (SceneObject*& queued : destroyQueue_)
-        if (queued == object) queued = nullptr;
-    for (SceneObject*& queued : destroyBatch_)
-        if (queued == object) queued = nullptr;
 }
 
 void Engine::FreeObject(SceneObject* object) {
@@ -174,15 +159,23 @@ void ForEachInTree(SceneObject& root, Fn&& fn) {
 }
 }  // namespace
 
-void Engine::MarkPooled(SceneObject& object, detail::ObjectPool& pool) { object.pool_ = &pool; }
+void Engine::MarkPooled(SceneObject& object, detail::ObjectPool& pool) {
+    object.pool_ = &pool;
+    ForEachInTree(object, [&pool](SceneObject& o) { o.builtFor_ = &pool; });
+}
 
 void Engine::ReturnToPool(SceneObject* object) {
+    // Only what the template built is parked with it. Anything attached during its life (a
+    // damage number, a status visual, another pool's object) goes its own way first, as it
+    // would with a destroyed parent.
+    ReleaseForeignChildren(*object, *object->pool_);
     // Deactivate first (OnDisable, routines end), then detach: a child that became a root
     // while still active would wake up.
     object->SetActive(false);
     object->GetTransform().SetParent(nullptr, false);
     ForEachInTree(*object, [this](SceneObject& o) {
         o.RenewIdentity();  // Refs, timers, delayed destroys and queued Starts taken before read empty
+        if (auto it = tagBuckets_.find(o.tag_); it != tagBuckets_.end()) it->second->items.Remove(o.tagSlot_);
         for (auto& owned : o.components_) {
             Component* c = owned.get();
             c->RenewIdentity();
@@ -195,6 +188,29 @@ void Engine::ReturnToPool(SceneObject* object) {
     object->pool_->parked.push_back(object);
 }
 
+void Engine::ReleaseForeignChildren(SceneObject& object, detail::ObjectPool& pool) {
+    const std::vector<Transform*>& children = object.GetTransform().Children();
+    for (size_t i = children.size(); i-- > 0;) {
+        SceneObject& child = children[i]->Owner();
+        if (child.builtFor_ == &pool && !child.pool_) {
+            ReleaseForeignChildren(child, pool);
+            continue;
+        }
+        DestroyChildNow(child);
+    }
+}
+
+void Engine::DestroyChildNow(SceneObject& child) {
+    // A child destroyed on its own in the same frame is still queued: it must not be
+    // handled twice (freed, or parked twice).
+    if (child.destroyRequested_) {
+        std::replace(destroyQueue_.begin(), destroyQueue_.end(), &child, static_cast<SceneObject*>(nullptr));
+        std::replace(destroyBatch_.begin(), destroyBatch_.end(), &child, static_cast<SceneObject*>(nullptr));
+    }
+    child.destroyRequested_ = true;
+    DestroyNow(&child);
+}
+
 SceneObject* Engine::TakeFromPool(detail::ObjectPool& pool, Vec3 position, float angle, Transform* parent) {
     if (pool.parked.empty()) return nullptr;
     SceneObject* object = pool.parked.back();
@@ -205,9 +221,10 @@ SceneObject* Engine::TakeFromPool(detail::ObjectPool& pool, Vec3 position, float
     object->GetTransform().SetPosition(position);
     object->GetTransform().SetRotation(angle);
     ForEachInTree(*object, [this](SceneObject& o) {
+        // Back into the tag and type lookups, after the objects made since, like a new object.
+        tagBuckets_[o.tag_]->items.Add(&o, o.tagSlot_);
         for (auto& owned : o.components_) {
             Component* c = owned.get();
-            // Back into the type lookups, after the objects made since, like a new object.
             if (c->typeBucket_) ListInBucket(c, *static_cast<TypeBucket*>(c->typeBucket_));
             c->OnReuse();
         }
@@ -237,16 +254,33 @@ void Engine::NotifySceneLoaded() {
 
 // ---------------------------------------------------------------- lookups
 
-SceneObject* Engine::FindWithTag(std::string_view tag) const {
-    PhaseScope timing(PhaseObserver::Phase::Lookup);
+Engine::Tag Engine::ResolveTag(std::string_view tag) {
+    // Buckets are never removed, so the handle holds for the engine's life.
     auto it = tagBuckets_.find(tag);
-    if (it == tagBuckets_.end()) return nullptr;
-    const auto& items = it->second->items;
+    if (it == tagBuckets_.end()) it = tagBuckets_.emplace(std::string(tag), std::make_unique<TagBucket>()).first;
+    return Tag(it->second.get());
+}
+
+SceneObject* Engine::FindWithTag(Tag tag) const {
+    PhaseScope timing(PhaseObserver::Phase::Lookup);
+    if (!tag.bucket_) return nullptr;
+    return FirstFound(*static_cast<const TagBucket*>(tag.bucket_));
+}
+
+SceneObject* Engine::FirstFound(const TagBucket& bucket) const {
+    const auto& items = bucket.items;
     for (size_t i = 0, n = items.RawSize(); i < n; ++i) {
         SceneObject* o = items.At(i);
         if (o && o->ActiveInHierarchy() && !o->destroyRequested_) return o;
     }
     return nullptr;
+}
+
+SceneObject* Engine::FindWithTag(std::string_view tag) const {
+    PhaseScope timing(PhaseObserver::Phase::Lookup);
+    auto it = tagBuckets_.find(tag);
+    if (it == tagBuckets_.end()) return nullptr;
+    return FirstFound(*it->second);
 }
 
 void Engine::FindGameObjectsWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {

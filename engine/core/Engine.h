@@ -104,11 +104,25 @@ public:
     // Lookups cost what they return, not the size of the scene. Only objects active in the
     // hierarchy are found.
     SceneObject* FindWithTag(std::string_view tag) const;
+    // A tag resolved once, for code that looks it up every frame: no name to hash each time.
+    class Tag {
+    public:
+        Tag() = default;
+    private:
+        friend class Engine;
+        explicit Tag(const void* bucket) : bucket_(bucket) {}
+        const void* bucket_ = nullptr;
+    };
+    Tag ResolveTag(std::string_view tag);
+    SceneObject* FindWithTag(Tag tag) const;
     std::vector<SceneObject*> FindGameObjectsWithTag(std::string_view tag) const;
     void FindGameObjectsWithTag(std::string_view tag, std::vector<SceneObject*>& out) const;
     SceneObject* Find(std::string_view name) const;  // linear: for set-up code only
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false);
+    // The first T (in creation order) for which match(T&) holds; it gathers no list.
+    template <typename T, typename Match>
+    T* FindObjectOfType(Match&& match, bool includeInactive = false);
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false);
     template <typename T>
@@ -203,6 +217,8 @@ private:
     void MarkPooled(SceneObject& object, detail::ObjectPool& pool);
     SceneObject* TakeFromPool(detail::ObjectPool& pool, Vec3 position, float angle, Transform* parent);
     void ReturnToPool(SceneObject* object);
+    void ReleaseForeignChildren(SceneObject& object, detail::ObjectPool& pool);
+    void DestroyChildNow(SceneObject& child);
 
     // Hooks for SceneObject, Component and SceneManager.
     void RegisterComponent(Component* c, std::type_index type);
@@ -246,6 +262,7 @@ private:
         double due;
     };
 
+    SceneObject* FirstFound(const TagBucket& bucket) const;
     TypeQuery& QueryFor(std::type_index type, bool (*matches)(Component*));
     void ListInBucket(Component* c, TypeBucket& bucket);
     // Calls visit(T*) for each live component of type T (or derived), in creation order, until
@@ -257,7 +274,6 @@ private:
     void RunTasks(bool endOfFrame);
     void RunTimers();
     void DestroyNow(SceneObject* object);
-    void ForgetQueuedDestroy(SceneObject* object);
     void FreeObject(SceneObject* object);
     void CompactLists();
 
@@ -346,6 +362,18 @@ T* Engine::FindObjectOfType(bool includeInactive) {
     PhaseScope timing(PhaseObserver::Phase::Lookup);
     T* first = nullptr;
     VisitObjectsOfType<T>(includeInactive, [&first](T* found) {
+        first = found;
+        return false;
+    });
+    return first;
+}
+
+template <typename T, typename Match>
+T* Engine::FindObjectOfType(Match&& match, bool includeInactive) {
+    PhaseScope timing(PhaseObserver::Phase::Lookup);
+    T* first = nullptr;
+    VisitObjectsOfType<T>(includeInactive, [&first, &match](T* found) {
+        if (!match(*found)) return true;
         first = found;
         return false;
     });

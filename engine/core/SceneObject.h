@@ -128,6 +128,7 @@ private:
     bool persistentRoot_ = false;
     bool parked_ = false;                   // waiting in its pool
     detail::ObjectPool* pool_ = nullptr;    // set on the root of a pooled template's object
+    detail::ObjectPool* builtFor_ = nullptr;  // the pool whose template built this object's tree
     int tagSlot_ = -1;
     int ownerSlot_ = -1;
     Transform transform_{*this};

@@ -5,6 +5,9 @@
 #include "engine/core/SceneObject.h"
 
 namespace engine {
+namespace {
+constexpr std::size_t kFirstChildren = 4;
+}  // namespace
 
 Vec3 Transform::Position() const {
     if (!parent_) return localPosition_;
@@ -70,7 +73,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vec3 worldScale = LossyScale();
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        // Room for a few from the first: a creature's number and status visuals come and go
+        // as children, and a list grown one by one would reallocate for each new creature.
+        if (parent_->children_.capacity() == 0) parent_->children_.reserve(kFirstChildren);
+        parent_->children_.push_back(this);
+    }
     if (worldPositionStays) {
         Vec3 ps = parent_ ? parent_->LossyScale() : Vec3{1, 1, 1};
         localScale_ = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,

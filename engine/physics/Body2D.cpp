@@ -80,6 +80,12 @@ void Body2D::OnReuse() {
     if (!body_) return;
     body_->SetLinearVelocity({0, 0});
     body_->SetAngularVelocity(0);
+    body_->SetAwake(true);  // and awake with its sleep timer at zero, not where the last life left it
+    // Where it is handed out, before its colliders come back: they enter the broad phase there.
+    const Transform& t = GetTransform();
+    const Vec3 p = t.Position();
+    body_->SetTransform({p.x, p.y}, t.Rotation() * math::Deg2Rad);
+    ResetInterpolation();
 }
 
 void Body2D::OnDestroy() {

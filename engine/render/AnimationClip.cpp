@@ -32,6 +32,12 @@ SpritePose AnimationClip::PoseAt(float time) const {
                 break;
             }
             case ProceduralPose::Kind::Swing: pose.rotation += p.amplitude * std::sin(angle); break;
+            case ProceduralPose::Kind::Grow: {
+                const float g = 1 + p.amplitude * 0.5f * (1 - std::cos(angle));
+                pose.scale.x *= g;
+                pose.scale.y *= g;
+                break;
+            }
         }
     }
     return pose;

@@ -17,9 +17,10 @@ struct AnimationEvent {
 };
 
 struct ProceduralPose {
-    enum class Kind { Bob, Squash, Swing };
+    enum class Kind { Bob, Squash, Swing, Grow };
     Kind kind = Kind::Bob;
-    // Bob: world units of lift; squash: fraction of stretch (0.1 = 10 %); swing: degrees.
+    // Bob: world units of lift; squash: fraction of stretch (0.1 = 10 %); swing: degrees;
+    // grow: fraction of growth on both axes at the cycle's peak (0.1 = 10 %), never below 1.
     float amplitude = 0.05f;
     float cycles = 1;        // full cycles per pass of the clip
     float phase = 0;         // 0..1 of a cycle

@@ -82,9 +82,12 @@ void Animator::SetValue(int parameter, bool on) {
     values_ = on ? values_ | bit : values_ & ~bit;
 }
 
-void Animator::SetBool(std::string_view name, bool value) {
-    const int i = FindParameter(name);
-    if (i >= 0 && controller_->parameters[static_cast<size_t>(i)].type == AnimatorParameterType::Bool) SetValue(i, value);
+void Animator::SetBool(std::string_view name, bool value) { SetBool(FindParameter(name), value); }
+
+void Animator::SetBool(int parameterId, bool value) {
+    if (parameterId >= 0 && controller_ && parameterId < static_cast<int>(controller_->parameters.size()) &&
+        controller_->parameters[static_cast<size_t>(parameterId)].type == AnimatorParameterType::Bool)
+        SetValue(parameterId, value);
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -125,6 +128,8 @@ float Animator::NormalizedTime() const {
     const float len = clip_ ? std::max(clip_->length, kShortestClip) : 1.0f;
     return static_cast<float>(passes_) + clipTime_ / len;
 }
+
+SpritePose Animator::CurrentPose() const { return clip_ ? clip_->PoseAt(clipTime_) : SpritePose{}; }
 
 void Animator::Start() { Apply(); }
 

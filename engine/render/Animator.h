@@ -42,6 +42,10 @@ public:
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     bool HasParameter(std::string_view name) const;
+    // For a parameter set every frame: its index, resolved once (-1: not declared, and
+    // SetBool(-1, ...) does nothing). An index holds while the machine does.
+    int ParameterId(std::string_view name) const { return FindParameter(name); }
+    void SetBool(int parameterId, bool value);
 
     // Jumps to a state at a normalized time (0 = its start); a missing state logs a warning.
     void Play(std::string_view stateName, float normalizedTime = 0);
@@ -50,6 +54,9 @@ public:
     // Passes of the current state's clip so far (1.5 = one and a half).
     float NormalizedTime() const;
     const AnimationClip* CurrentClip() const { return clip_.get(); }
+    // The pose of the current clip at its current time (at rest without one), for a caller
+    // that shows it on something other than a sprite (a UI element's scale).
+    SpritePose CurrentPose() const;
 
     float Speed() const { return speed_; }
     void SetSpeed(float s) { speed_ = s > 0 ? s : 0; }

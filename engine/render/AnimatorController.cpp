@@ -80,6 +80,7 @@ bool ReadPose(const Json& j, ProceduralPose& out, std::string& error) {
     if (kind == "bob") out.kind = ProceduralPose::Kind::Bob;
     else if (kind == "squash") out.kind = ProceduralPose::Kind::Squash;
     else if (kind == "swing") out.kind = ProceduralPose::Kind::Swing;
+    else if (kind == "grow") out.kind = ProceduralPose::Kind::Grow;
     else {
         error = "unknown pose kind '" + kind + "'";
         return false;

@@ -14,6 +14,7 @@
 #include "engine/render/ScreenOverlay.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureWrap.h"
 #include "engine/render/Window.h"
 
 namespace engine::render {
@@ -269,14 +270,35 @@ void RenderSystem::EmitSprite(SDL_Renderer* r, Camera& cam, SpriteRenderer& s) {
         Vec2 p = cam.WorldToScreenPoint(c[i]);
         pos[i] = {p.x, p.y};
     }
-    // Corners are bottom-left, bottom-right, top-right, top-left of the picture; rows run down.
-    const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     Color col = s.color_;
-    if (under) Quad(r, under, pos, uv, ToSdl(col));
+    if (under) SpriteQuads(r, under, pos, s.material_.textureOffset, ToSdl(col));
     if (flash) col = {s.material_.flashColor.r, s.material_.flashColor.g, s.material_.flashColor.b,
                       s.material_.flashColor.a * s.color_.a * strength};
-    Quad(r, tex, pos, uv, ToSdl(col));
+    SpriteQuads(r, tex, pos, s.material_.textureOffset, ToSdl(col));
     ++stats_.sprites;
+}
+
+void RenderSystem::SpriteQuads(SDL_Renderer* r, SDL_Texture* tex, const SDL_FPoint pos[4], Vec2 textureOffset,
+                               SDL_Color c) {
+    // Corners are bottom-left, bottom-right, top-right, top-left of the picture; rows run down.
+    if (textureOffset == Vec2{}) {
+        const SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        Quad(r, tex, pos, uv, c);
+        return;
+    }
+    // The picture is a parallelogram on screen: a point (s, t) of it is bl + s * across + t * up.
+    const SDL_FPoint bl = pos[0];
+    const SDL_FPoint across{pos[1].x - bl.x, pos[1].y - bl.y}, up{pos[3].x - bl.x, pos[3].y - bl.y};
+    auto at = [&](float s, float t) { return SDL_FPoint{bl.x + across.x * s + up.x * t, bl.y + across.y * s + up.y * t}; };
+    WrappedPiece pieces[4];
+    const int n = SplitWrapped(textureOffset, pieces);
+    for (int i = 0; i < n; ++i) {
+        const WrappedPiece& p = pieces[i];
+        const SDL_FPoint piecePos[4] = {at(p.s0, p.t0), at(p.s1, p.t0), at(p.s1, p.t1), at(p.s0, p.t1)};
+        // The texture's rows run down: v from the bottom becomes 1 - v.
+        const SDL_FPoint uv[4] = {{p.u0, 1 - p.v0}, {p.u1, 1 - p.v0}, {p.u1, 1 - p.v1}, {p.u0, 1 - p.v1}};
+        Quad(r, tex, piecePos, uv, c);
+    }
 }
 
 void RenderSystem::EmitParticles(SDL_Renderer* r, Camera& cam, ParticleSystem& ps) {

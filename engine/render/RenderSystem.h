@@ -100,6 +100,8 @@ private:
     void EmitParticles(SDL_Renderer* r, Camera& cam, ParticleSystem& p);
     void EmitLine(SDL_Renderer* r, Camera& cam, LineRenderer& l);
     void Quad(SDL_Renderer* r, SDL_Texture* tex, const SDL_FPoint pos[4], const SDL_FPoint uv[4], SDL_Color c);
+    // A sprite's quad, cut where its material's texture offset wraps the texture.
+    void SpriteQuads(SDL_Renderer* r, SDL_Texture* tex, const SDL_FPoint pos[4], Vec2 textureOffset, SDL_Color c);
     void Flush(SDL_Renderer* r);
     void DrawDebug(SDL_Renderer* r, Camera* cam);
 

@@ -9,6 +9,11 @@
 // On a screen taller than wide the reference is turned upright first (1080 x 1920), unless
 // rotateReferenceForPortrait is off, so a phone held upright shows text at a readable size.
 // ConstantPixelSize uses scaleFactor as given.
+//
+// With fitWorldViewport the canvas covers only the part of the screen the world camera shows
+// (render::Camera::FitViewport: the centred 16:9 band of a narrower screen, the 21:9 band of a
+// wider one), so a screen laid out for landscape keeps its shape on a phone held upright and
+// the bars stay empty, as the world's do.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -25,6 +30,7 @@ public:
     float matchWidthOrHeight = 0;  // 0 = width, 1 = height (MatchWidthOrHeight only)
     float scaleFactor = 1;         // ConstantPixelSize only
     bool rotateReferenceForPortrait = true;
+    bool fitWorldViewport = false;
 
     // Pixels per canvas unit for a screen of this size.
     float ScaleFor(Vec2 screenPixels) const;

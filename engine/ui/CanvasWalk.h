@@ -42,7 +42,7 @@ void WalkCanvas(Canvas& canvas, Visit&& visit) {
     auto* rt = canvas.GetComponent<RectTransform>();
     if (!rt || !canvas.IsActiveAndEnabled()) return;
     WalkState root;
-    root.placement = RectTransform::RootPlacement(canvas.CanvasSize());
+    root.placement = RectTransform::RootPlacement(canvas.CanvasSize(), canvas.CanvasOrigin());
     root.scaleFactor = canvas.ScaleFactor();
     root.group = CanvasGroup::EffectOn(canvas.Object());
     SceneObject& o = canvas.Object();

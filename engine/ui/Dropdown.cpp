@@ -87,6 +87,10 @@ void Dropdown::Show() {
     if (!canvas) return;
     SceneObject& root = canvas->Object();
     Rect mine = rt->WorldRect();
+    // The list is placed from the canvas's own corner, which a letterboxed canvas moves.
+    const Vec2 canvasOrigin = canvas->CanvasOrigin();
+    mine.x -= canvasOrigin.x;
+    mine.y -= canvasOrigin.y;
     Vec2 canvasSize = canvas->CanvasSize();
 
     // A transparent layer over the whole canvas: a press outside the list closes it.

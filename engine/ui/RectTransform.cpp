@@ -63,9 +63,9 @@ bool RectTransform::IsDescendantOf(const RectTransform& ancestor) const {
     return &ancestor == this || GetTransform().IsChildOf(ancestor.GetTransform());
 }
 
-RectTransform::Placement RectTransform::RootPlacement(Vec2 canvasSize) {
+RectTransform::Placement RectTransform::RootPlacement(Vec2 canvasSize, Vec2 canvasOrigin) {
     Placement p;
-    p.origin = {0, 0};
+    p.origin = canvasOrigin;
     p.size = canvasSize;
     p.pivot = {0, 0};
     return p;
@@ -88,7 +88,7 @@ RectTransform::Placement RectTransform::ChildPlacement(const Placement& parent) 
 
 RectTransform::Placement RectTransform::ComputePlacement() const {
     if (RectTransform* parent = ParentRect()) return ChildPlacement(parent->ComputePlacement());
-    if (Canvas* c = GetComponent<Canvas>()) return RootPlacement(c->CanvasSize());
+    if (Canvas* c = GetComponent<Canvas>()) return RootPlacement(c->CanvasSize(), c->CanvasOrigin());
     // A loose element without a canvas: placed in its own space.
     Placement p;
     p.size = sizeDelta;

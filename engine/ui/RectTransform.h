@@ -83,7 +83,7 @@ public:
     // The placement of a child with this element's placement as parent.
     Placement ChildPlacement(const Placement& parent) const;
     // The root placement of a canvas of the given size (canvas units).
-    static Placement RootPlacement(Vec2 canvasSize);
+    static Placement RootPlacement(Vec2 canvasSize, Vec2 canvasOrigin = {});
 };
 
 }  // namespace engine::ui

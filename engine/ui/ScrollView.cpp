@@ -8,8 +8,18 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 
 namespace engine::ui {
+namespace {
+
+constexpr float kAllVisible = 0.999f;  // a share of the content this close to all of it is all of it
+
+void ShowBar(Scrollbar& bar, bool show) {
+    if (bar.Object().ActiveSelf() != show) bar.Object().SetActive(show);
+}
+
+}  // namespace
 
 void ScrollView::Awake() {
     if (!viewport)
@@ -129,16 +139,51 @@ void ScrollView::LateUpdate() {
     }
     lastContentPosition_ = c->anchoredPosition;
 
-    if (!keepSelectionVisible) return;
-    EventSystem* es = EventSystem::Current();
+    EventSystem* es = keepSelectionVisible ? EventSystem::Current() : nullptr;
     SceneObject* sel = es ? es->CurrentSelected() : nullptr;
-    if (sel == lastSelected_.Get()) return;
-    lastSelected_ = sel;
-    if (!sel || !sel->GetTransform().IsChildOf(c->GetTransform())) return;
-    if (auto* item = sel->GetComponent<RectTransform>()) {
-        LayoutRebuilder::ForceRebuildLayoutImmediate(*c);
-        ScrollToShow(*item);
-        lastContentPosition_ = c->anchoredPosition;
+    if (es && sel != lastSelected_.Get()) {
+        lastSelected_ = sel;
+        if (sel && sel->GetTransform().IsChildOf(c->GetTransform()))
+            if (auto* item = sel->GetComponent<RectTransform>()) {
+                LayoutRebuilder::ForceRebuildLayoutImmediate(*c);
+                ScrollToShow(*item);
+                lastContentPosition_ = c->anchoredPosition;
+            }
+    }
+    SyncScrollbars();
+}
+
+void ScrollView::SyncScrollbars() {
+    RectTransform* c = content.Get();
+    RectTransform* v = View();
+    if (!c || !v) return;
+    const Rect cr = c->WorldRect(), vr = v->WorldRect();
+    const Ref<ScrollView> self(this);
+    if (Scrollbar* bar = horizontalScrollbar.Get()) {
+        if (!bar->onValueChanged.HasListenersOf(this))
+            bar->onValueChanged.AddListener([self](float t) {
+                if (ScrollView* s = self.Get()) {
+                    s->SetHorizontalNormalizedPosition(t);
+                    s->StopMovement();
+                }
+            }, this);
+        const float share = cr.w > 0 ? vr.w / cr.w : 1;
+        bar->SetSize(share);
+        bar->SetValueWithoutNotify(HorizontalNormalizedPosition());
+        if (autoHideScrollbars) ShowBar(*bar, share < kAllVisible);
+    }
+    if (Scrollbar* bar = verticalScrollbar.Get()) {
+        if (!bar->onValueChanged.HasListenersOf(this))
+            bar->onValueChanged.AddListener([self](float t) {
+                if (ScrollView* s = self.Get()) {
+                    s->SetVerticalNormalizedPosition(1 - t);  // the bar counts from the top
+                    s->StopMovement();
+                }
+            }, this);
+        const float share = cr.h > 0 ? vr.h / cr.h : 1;
+        bar->SetSize(share);
+        bar->SetValueWithoutNotify(1 - VerticalNormalizedPosition());
+        if (autoHideScrollbars) ShowBar(*bar, share < kAllVisible);
     }
 }
 

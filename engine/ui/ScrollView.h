@@ -13,6 +13,7 @@
 namespace engine::ui {
 
 class RectTransform;
+class Scrollbar;
 
 class ScrollView : public Component,
                    public IInitializePotentialDragHandler,
@@ -32,6 +33,11 @@ public:
     float decelerationRate = 0.135f;  // share of the speed kept after one second
     bool keepSelectionVisible = true;
     float visibleMargin = 16;       // canvas units kept around a selected item
+    // Optional bars: each frame they show the visible share and the position, and moving one
+    // scrolls the view.
+    Ref<Scrollbar> horizontalScrollbar;
+    Ref<Scrollbar> verticalScrollbar;
+    bool autoHideScrollbars = true;  // a bar shows only while its axis has something to scroll
 
     // 0..1 on each axis: x from the left, y from the top (1 = top, as a scroll bar reads).
     float HorizontalNormalizedPosition() const;
@@ -63,6 +69,7 @@ private:
     Vec2 MoveContent(Vec2 worldDelta);
     Vec2 ClampCorrection() const;
     float PixelsPerUnit() const;
+    void SyncScrollbars();
 
     bool dragging_ = false;
     Vec2 dragStartPointer_, dragStartContent_;

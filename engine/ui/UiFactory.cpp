@@ -15,6 +15,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -163,6 +164,30 @@ Slider* MakeSlider(SceneObject& parent, float minValue, float maxValue, float va
     s->SetValueWithoutNotify(value);
     s->UpdateVisuals();
     return s;
+}
+
+Scrollbar* MakeScrollbar(SceneObject& parent, bool horizontal, const UiTheme& t) {
+    SceneObject* o = NewObject("Scrollbar", &parent);
+    o->GetComponent<RectTransform>()->sizeDelta = horizontal ? Vec2{t.controlWidth, 16} : Vec2{16, t.controlWidth};
+    o->AddComponent<Image>()->color = Color::Clear();  // the whole bar takes presses
+    Image* track = MakeImage(*o, "Track", t.track);
+    track->GetComponent<RectTransform>()->StretchToParent();
+    track->cornerRadius = 8;
+    track->raycastTarget = false;
+    RectTransform* area = MakeRect(*o, "Sliding Area");
+    area->StretchToParent();
+    Image* handle = MakeImage(area->Object(), "Handle", t.accent);
+    handle->cornerRadius = 8;
+    handle->raycastTarget = false;
+    auto* handleRt = handle->GetComponent<RectTransform>();
+    // Along the bar the anchors follow the scroll; across it the handle is as thick as the bar.
+    handleRt->anchorMin = handleRt->anchorMax = {0.5f, 0.5f};
+    handleRt->sizeDelta = horizontal ? Vec2{0, 16} : Vec2{16, 0};
+    auto* bar = o->AddComponent<Scrollbar>();
+    bar->direction = horizontal ? Scrollbar::Direction::LeftToRight : Scrollbar::Direction::TopToBottom;
+    bar->handleRect = handleRt;
+    bar->UpdateVisuals();
+    return bar;
 }
 
 Toggle* MakeToggle(SceneObject& parent, std::string_view label, const UiTheme& t) {

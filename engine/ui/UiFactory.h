@@ -27,6 +27,7 @@ class EventSystem;
 class Image;
 class RectTransform;
 class ScrollView;
+class Scrollbar;
 class Slider;
 class Text;
 class Toggle;
@@ -57,6 +58,9 @@ Dropdown* MakeDropdown(SceneObject& parent, const std::vector<std::string>& opti
                        const UiTheme& theme = UiTheme::Default());
 // A scroll view whose "Viewport/Content" stacks its children in a column.
 ScrollView* MakeScrollView(SceneObject& parent, std::string name = "Scroll View", const UiTheme& theme = UiTheme::Default());
+// A thin bar with a pill handle, for a scroll view's horizontalScrollbar or verticalScrollbar.
+// Children: "Track", "Sliding Area/Handle". Size it across the bar with its sizeDelta.
+Scrollbar* MakeScrollbar(SceneObject& parent, bool horizontal = true, const UiTheme& theme = UiTheme::Default());
 // A column of children with the theme's spacing and padding, aligned at the top centre,
 // each as wide as the column.
 VerticalLayoutGroup* MakeVerticalLayout(SceneObject& object, const UiTheme& theme = UiTheme::Default());

@@ -22,7 +22,7 @@ void DogMovementPuppy::OnTargetSearched() {
         if (t == reported_) return;
         reported_ = t;
         reportedNone_ = false;
-        engine::Log::Info("Nearest enemy found: " + t->Object().Name());
+        if (engine::Log::Wants(engine::LogLevel::Info)) engine::Log::Info("Nearest enemy found: " + t->Object().Name());
     } else if (!reportedNone_) {
         reported_ = nullptr;
         reportedNone_ = true;

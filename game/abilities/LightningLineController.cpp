@@ -10,6 +10,15 @@ void LightningLineController::Awake() {
     if (!lineRenderer) lineRenderer = GetComponent<engine::render::LineRenderer>();
 }
 
+void LightningLineController::OnReuse() {
+    lineRenderer = GetComponent<engine::render::LineRenderer>();  // parked, its own reference read empty
+    start.Reset();
+    target.Reset();
+    animationStep = 0;
+    fpsCounter = 0;
+    if (engine::render::LineRenderer* line = lineRenderer.Get(); line && !textures.empty()) line->SetSprite(textures.front());
+}
+
 void LightningLineController::AssignTarget(engine::SceneObject* newStart, engine::SceneObject* newTarget) {
     start = newStart;
     target = newTarget;

@@ -31,6 +31,8 @@ public:
     void AssignTarget(engine::SceneObject* newStart, engine::SceneObject* newTarget);
 
     void Awake() override;
+    // From the pool: no ends, and the crackle starts again from its first frame.
+    void OnReuse() override;
     void Update() override;
 };
 

@@ -61,7 +61,7 @@ void MintWave::CheckForHits() {
     const float reach = std::abs(GetTransform().LossyScale().x) * 0.5f;
     engine::Physics2D::OverlapCircleAll(centre, reach, enemyLayer, scratch_);
     for (engine::Collider2D* c : scratch_) {
-        if (!c->CompareTag("Enemy") || !hitEnemies_.insert(c->Serial()).second) continue;
+        if (!c->CompareTag("Enemy") || !hitEnemies_.Insert(c->Serial())) continue;
         DealDamageToEnemy(*c);
         SpawnHitEffect(*c);
     }

@@ -4,12 +4,12 @@
 // it passes through (within half its width) is struck once: the damage with its fraction
 // dropped, a mint freeze, a hit effect and a push away from the wave.
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/ObjectTemplate.h"
+#include "game/abilities/StruckOnce.h"
 
 namespace engine {
 class Collider2D;
@@ -43,7 +43,7 @@ public:
     void Update() override;
 
 private:
-    std::unordered_set<std::uint32_t> hitEnemies_;  // collider serials struck by this wave
+    StruckOnce hitEnemies_;  // collider serials struck by this wave
     std::vector<engine::Collider2D*> scratch_;
 };
 

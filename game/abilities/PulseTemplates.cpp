@@ -44,8 +44,9 @@ engine::SceneObject* BuildWave(engine::Engine& e) {
 void RegisterPulseTemplates() {
     using engine::ObjectTemplate;
     if (ObjectTemplate::Exists(kAoeRingTemplate)) return;
-    ObjectTemplate::Register("RingHitEffect", content::BuildRingHitEffect);
-    ObjectTemplate::Register("MintHitEffect", content::BuildMintHitEffect);
+    // One per insect a ring strikes: pooled.
+    ObjectTemplate::RegisterPooled("RingHitEffect", content::BuildRingHitEffect);
+    ObjectTemplate::RegisterPooled("MintHitEffect", content::BuildMintHitEffect);
     ObjectTemplate::Register(kAoeRingTemplate, BuildRing);
     ObjectTemplate::Register(kMintWaveTemplate, BuildWave);
 }

@@ -46,7 +46,7 @@ void WaveAttack::CheckForHits() {
     const Vec2 centre = GetTransform().Position().xy();
     engine::Physics2D::OverlapCircleAll(centre, currentRadius, enemyLayer | bossLayer, scratch_);
     for (engine::Collider2D* c : scratch_) {
-        if (!hitColliders_.insert(c->Serial()).second) continue;
+        if (!hitColliders_.Insert(c->Serial())) continue;
         // An enemy that also lies on a boss layer is struck as an enemy.
         if (IsInLayer(c->Layer(), enemyLayer))
             DealDamageToEnemy(*c);

@@ -8,13 +8,13 @@
 // Its object's scale is the radius: the ring's sprite is drawn so that scale r covers a
 // circle of radius r, the same circle the hits are tested against.
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Component.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
+#include "game/abilities/StruckOnce.h"
 #include "game/core/Damageable.h"
 
 namespace engine {
@@ -69,7 +69,7 @@ private:
         engine::Color baseColor;
     };
     std::vector<Faded> renderers_;
-    std::unordered_set<std::uint32_t> hitColliders_;  // collider serials struck by this ring
+    StruckOnce hitColliders_;  // collider serials struck by this ring
     std::vector<engine::Collider2D*> scratch_;
 };
 

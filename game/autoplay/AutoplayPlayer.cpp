@@ -1,5 +1,6 @@
 #include "game/autoplay/AutoplayPlayer.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/core/Random.h"
@@ -15,6 +16,7 @@
 #include "game/bosses/BossBullet.h"
 #include "game/bosses/BossController.h"
 #include "game/bosses/BossHazardMark.h"
+#include "game/bosses/BossLure.h"
 #include "game/levels/DeathScreenManager.h"
 #include "game/levels/LevelManager.h"
 #include "game/levels/ScreenFader.h"
@@ -49,6 +51,11 @@ constexpr float kChargeSideReach = 2.6f;       // world units either side of its
 constexpr float kMarkMargin = 0.6f;            // world units kept clear of a marked patch
 constexpr float kSpitKeepAway = 2.5f;          // world units around a flying spit
 constexpr float kSleepingBossKeepAway = 4.7f;    // world units: clear of its wake-up zone
+constexpr int kCrowdHeadings = 16;
+constexpr float kCourseKeeping = 0.8f;  // how much a heading near the course is preferred
+constexpr float kWallDread = 40;        // a wall right ahead weighs as much as this many insects
+constexpr float kCrystalPull = 0.5f;    // a crystal ahead weighs as much as half an insect, against it
+constexpr float kCrystalPullCap = 6;    // so a carpet of crystals never outweighs the swarm
 }  // namespace
 
 std::vector<std::string>& AutoplayPlayer::CrystalTags() {
@@ -257,6 +264,60 @@ engine::Vec2 AutoplayPlayer::Steer(engine::Vec2 hero, const std::vector<engine::
     return d.Normalized();
 }
 
+engine::Vec2 AutoplayPlayer::Kite(engine::Vec2 hero, const std::vector<engine::Vec2>& enemies,
+                                  const std::vector<engine::Vec2>& crystals, engine::Vec2 course) const {
+    std::array<float, kCrowdHeadings> swarm{}, pull{};
+    std::array<engine::Vec2, kCrowdHeadings> headings;
+    for (int i = 0; i < kCrowdHeadings; ++i)
+        headings[static_cast<size_t>(i)] = engine::math::Rotate({1, 0}, 360.0f * static_cast<float>(i) / kCrowdHeadings);
+    const float reach2 = crowdLookAhead * crowdLookAhead;
+    for (engine::Vec2 e : enemies) {
+        const engine::Vec2 to = e - hero;
+        const float d2 = to.SqrMagnitude();
+        if (d2 >= reach2 || d2 <= 1e-8f) continue;
+        const float d = std::sqrt(d2);
+        const engine::Vec2 dir = to * (1 / d);
+        // Near insects weigh most; each weighs on the headings within 90 degrees of it.
+        const float weight = 1 - d / crowdLookAhead;
+        for (int i = 0; i < kCrowdHeadings; ++i) {
+            const float c = engine::Vec2::Dot(dir, headings[static_cast<size_t>(i)]);
+            if (c > 0) swarm[static_cast<size_t>(i)] += weight * c * c;
+        }
+    }
+    for (engine::Vec2 c : crystals) {
+        const engine::Vec2 to = c - hero;
+        const float d2 = to.SqrMagnitude();
+        if (d2 >= reach2 || d2 <= 1e-8f) continue;
+        const float d = std::sqrt(d2);
+        for (int i = 0; i < kCrowdHeadings; ++i) {
+            const float cosine = engine::Vec2::Dot(to * (1 / d), headings[static_cast<size_t>(i)]);
+            if (cosine > 0) pull[static_cast<size_t>(i)] += (1 - d / crowdLookAhead) * cosine * cosine;
+        }
+    }
+    engine::Vec2 best = course;
+    float bestScore = 1e30f;
+    for (int i = 0; i < kCrowdHeadings; ++i) {
+        const engine::Vec2 h = headings[static_cast<size_t>(i)];
+        // Room before the walls along this heading, as a share of the look-ahead.
+        float room = crowdLookAhead;
+        auto wall = [&](float p, float v, float half) {
+            if (v > 1e-4f) room = std::fmin(room, (half - p) / v);
+            if (v < -1e-4f) room = std::fmin(room, (-half - p) / v);
+        };
+        wall(hero.x, h.x, fieldHalfSize.x);
+        wall(hero.y, h.y, fieldHalfSize.y);
+        const float cramped = 1 - std::fmax(room, 0.0f) / crowdLookAhead;
+        float score = swarm[static_cast<size_t>(i)] + kWallDread * cramped * cramped -
+                      kCrystalPull * std::fmin(pull[static_cast<size_t>(i)], kCrystalPullCap);
+        if (course != engine::Vec2{}) score -= kCourseKeeping * engine::Vec2::Dot(h, course) * (1 + swarm[static_cast<size_t>(i)] * 0.1f);
+        if (score < bestScore) {
+            bestScore = score;
+            best = h;
+        }
+    }
+    return best;
+}
+
 void AutoplayPlayer::BeginFrame() {
     engine::Engine* engine = engine::Engine::Instance();
     auto* input = engine::input::InputSystem::Current();
@@ -297,20 +358,27 @@ void AutoplayPlayer::BeginFrame() {
         nearest = std::fmin(nearest, engine::Vec2::Distance(p, at));
     }
     // A fighting boss is kept at a distance the weapon still reaches, and closed in on when it
-    // is farther: a boss outrun for ever is never beaten.
+    // is farther (a boss outrun for ever is never beaten), unless it has shut itself away until
+    // the hero comes close: then the hero walks up to draw it out.
     dangers_.clear();
     bool haveGoal = false;
+    bool lured = false;
     engine::Vec2 goal{};
     const float reach = WeaponReach(*engine);
     const float keep = std::fmin(kBossKeepAway, reach * kBossKeepShare);
     float nearestBoss = 1e9f;
     engine->FindGameObjectsWithTag("Boss", objects_);
     for (engine::SceneObject* o : objects_) {
+        if (const BossLure* lure = o->GetComponent<BossLure>(); lure && lure->IsActiveAndEnabled()) {
+            if (!lured) goal = (lure->Centre() - at).Normalized();
+            haveGoal = lured = true;
+            continue;
+        }
         const engine::Body2D* body = o->GetComponent<engine::Body2D>();
         const engine::Vec2 p = o->GetTransform().Position().xy();
         dangers_.push_back({p, keep, body ? body->Velocity() : engine::Vec2{}});
         const float d = engine::Vec2::Distance(p, at);
-        if (d < nearestBoss) {
+        if (!lured && d < nearestBoss) {
             nearestBoss = d;
             if (d > reach * kBossInReach) {
                 goal = (p - at).Normalized();
@@ -344,7 +412,7 @@ void AutoplayPlayer::BeginFrame() {
         for (engine::SceneObject* o : objects_) crystals_.push_back(o->GetTransform().Position().xy());
     }
 
-    direction_ = Steer(at, enemies_, crystals_, dangers_, haveGoal ? &goal : nullptr);
+    direction_ = kiteCrowds ? Kite(at, enemies_, crystals_, direction_) : Steer(at, enemies_, crystals_, dangers_, haveGoal ? &goal : nullptr);
     // A chest opens when the hero steps onto it: head for it and run through it, turning back
     // once past, so a hero who stood there before it could open steps on again.
     engine->FindGameObjectsWithTag("Chest", objects_);

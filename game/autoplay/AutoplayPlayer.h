@@ -13,8 +13,9 @@
 // state directly.
 //
 // It keeps away from enemies and bosses (nearer ones push harder), fights a boss from within
-// its weapon's reach (closing in when the boss is farther),
-// leaves a sleeping boss alone while the level's timer runs and walks up to it once the
+// its weapon's reach (closing in when the boss is farther), walks up to a boss that waits
+// behind its shield for the hero to come close, leaves a sleeping boss alone while the level's
+// timer runs and walks up to it once the
 // timer is out, steps out of marked patches (a landing mark, a burning footprint) and aside
 // from a flying spit, walks to the nearest crystal, stays
 // clear of the field's edge, and otherwise wanders; its only random draws come from
@@ -51,6 +52,12 @@ public:
     float submitDelay = 0.8f;        // real seconds a paused window's focus is read before it is pressed
     float pauseAfter = -1;           // game seconds into a level attempt to tap the pause key; < 0 never
     int retriesBeforeLeaving = 3;    // retries of one level before the player gives up on it
+    // In a horde the push-away rule cancels out (insects on every side) and the hero stands
+    // still until it is buried. A horde player kites instead: each frame it picks, among
+    // kCrowdHeadings headings, the one with the least swarm ahead and the most room before
+    // the walls, keeping its course unless another is clearly better.
+    bool kiteCrowds = false;
+    float crowdLookAhead = 6;        // world units: insects and walls farther along a heading do not count
 
     // The death screen's button the player taps now ("ContinueButton", "PlayAgainButton",
     // "LeaveButton"), given the revives already asked for in this attempt and the retries of
@@ -78,6 +85,11 @@ public:
     engine::Vec2 Steer(engine::Vec2 hero, const std::vector<engine::Vec2>& enemies,
                        const std::vector<engine::Vec2>& crystals, const std::vector<Danger>& dangers = {},
                        const engine::Vec2* goal = nullptr) const;
+
+    // The kiting rule on its own: the heading (unit length) to take from `hero` through these
+    // enemies, drawn a little toward open crystals, having come along `course` (zero: none yet).
+    engine::Vec2 Kite(engine::Vec2 hero, const std::vector<engine::Vec2>& enemies, const std::vector<engine::Vec2>& crystals,
+                      engine::Vec2 course) const;
 
 private:
     void Release();

@@ -52,7 +52,8 @@ void AutoplaySkillPicker::BeginFrame() {
         return;
     }
     // What is on the screen: the cards, or the single button of an empty offer.
-    std::vector<engine::SceneObject*> cards;
+    std::vector<engine::SceneObject*>& cards = cards_;
+    cards.clear();
     for (const auto& b : menu->Buttons())
         if (engine::SceneObject* o = b.Get(); o && o->ActiveInHierarchy()) cards.push_back(o);
     if (cards.empty())
@@ -77,7 +78,8 @@ void AutoplaySkillPicker::BeginFrame() {
         // The best-ranked titles; a random one among equals.
         int best = Rank(TitleOf(*cards.front()));
         for (engine::SceneObject* c : cards) best = std::min(best, Rank(TitleOf(*c)));
-        std::vector<engine::SceneObject*> top;
+        std::vector<engine::SceneObject*>& top = top_;
+        top.clear();
         for (engine::SceneObject* c : cards)
             if (Rank(TitleOf(*c)) == best) top.push_back(c);
         target_ = top[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(top.size())))];

@@ -7,6 +7,7 @@
 // it presses the panel's only button.
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
@@ -36,6 +37,7 @@ private:
     int steps_ = 0;  // navigation steps sent towards the chosen card
     int sinceSubmit_ = 0;  // frames since the chosen card was pressed
     engine::Ref<engine::SceneObject> target_;
+    std::vector<engine::SceneObject*> cards_, top_;  // the look at the menu's storage, kept between looks
 };
 
 }  // namespace game::autoplay

@@ -26,12 +26,18 @@ void BossController::Awake() {
         if (BossPhaseMachine* m = machine_.Get()) currentHealth = m->currentHealth;
         OnDamaged(damage);
     });
-    defeated_ = machine->onDefeated.Connect([this] { OnDefeated(); });
+    defeated_ = machine->onDefeated.Connect([this] { Die(); });
 }
 
 void BossController::OnDestroy() {
     damaged_.Disconnect();
     defeated_.Disconnect();
+}
+
+void BossController::Die() {
+    if (dead_) return;
+    dead_ = true;
+    OnDefeated();
 }
 
 void BossController::TakeDamage(int damage) {
@@ -88,7 +94,7 @@ void BossController::OnTriggerEnter2D(engine::Collider2D& other) {
 
 void BossController::ActivatePhase(int phaseIndex) {
     RemoveActivePhase();
-    if (phaseIndex < 0 || phaseIndex >= static_cast<int>(phases.size())) return;
+    if (dead_ || phaseIndex < 0 || phaseIndex >= static_cast<int>(phases.size())) return;
     engine::SceneObject* phase = engine::Instantiate(phases[static_cast<size_t>(phaseIndex)],
                                                      PhaseSpawnPosition(phaseIndex), 0, &GetTransform());
     if (!phase) return;

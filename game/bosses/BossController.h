@@ -15,6 +15,9 @@
 // and may start a transition; the fatal one kills. Each boss derives from this and writes only
 // what it does differently (its answer to a hit, its appearance, its transition and its
 // death), from the shared steps below.
+//
+// A boss dies once: the fatal hit runs its death, and later hits, a second call of Die and a
+// transition still waiting change nothing (a dead boss brings in no phase).
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -78,9 +81,13 @@ public:
     void TakeDamage(int damage);
     bool IsBossDefeated() const override { return currentHealth <= 0; }
     BossPhaseMachine* Machine() const { return machine_.Get(); }
+    // Runs the boss's death the first time only.
+    void Die();
+    bool IsDead() const { return dead_; }
 
     // Destroys the live phase (keeping its position) and creates phase `phaseIndex` as a
-    // child; beyond the templates it creates nothing and keeps currentPhaseIndex.
+    // child; beyond the templates, or once the boss is dead, it creates nothing and keeps
+    // currentPhaseIndex.
     void ActivatePhase(int phaseIndex);
     // Creates an effect at a point and removes it after `lifetime` seconds (nothing when unset).
     static engine::SceneObject* SpawnEffect(const engine::ObjectTemplate& effect, engine::Vec3 at, float lifetime);
@@ -93,7 +100,8 @@ public:
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 protected:
-    // The boss's answer to a hit the machine took (health already lowered), and to the fatal one.
+    // The boss's answer to a hit the machine took (health already lowered), and its death
+    // (run once, by Die).
     virtual void OnDamaged(int damage) = 0;
     virtual void OnDefeated() = 0;
     // The band of a health.
@@ -128,6 +136,7 @@ private:
     engine::Ref<BossPhaseMachine> machine_;
     engine::Connection damaged_, defeated_;
     std::vector<engine::Collider2D*> covered_;
+    bool dead_ = false;
 };
 
 }  // namespace game

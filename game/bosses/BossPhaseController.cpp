@@ -73,4 +73,21 @@ void BossPhaseController::PlayOneShot(engine::audio::AudioSource* source, const 
     source->pitch = before;
 }
 
+engine::Routine BossPhaseController::FadeLoop(engine::Ref<engine::audio::AudioSource> source, float target,
+                                             float duration) {
+    engine::audio::AudioSource* src = source.Get();
+    if (!src) co_return;
+    const float from = std::clamp(src->volume, 0.0f, 1.0f);
+    const float to = std::clamp(target, 0.0f, 1.0f);
+    if (to > 0 && !src->IsPlaying()) src->Play();
+    for (float t = 0; duration > 0 && t < duration; t += engine::Time::unscaledDeltaTime()) {
+        if (!(src = source.Get())) co_return;
+        src->volume = engine::math::Lerp(from, to, t / duration);
+        co_await engine::NextFrame();
+    }
+    if (!(src = source.Get())) co_return;
+    src->volume = to;
+    if (to <= 0) src->Stop();
+}
+
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class Collider2D;
@@ -64,6 +65,10 @@ protected:
     // for this shot only; the volume clamped to 0..1.
     static void PlayOneShot(engine::audio::AudioSource* source, const engine::audio::AudioClip* clip, float volume,
                             PitchRange pitch = {0, 0});
+    // A looping sound's fade: linear in real seconds from the source's volume to `target` (both
+    // clamped to 0..1), at once for a duration of 0 or less. Fading up starts a source that is
+    // not playing; a fade that ends at 0 stops it. Start a new fade only after stopping the old.
+    static engine::Routine FadeLoop(engine::Ref<engine::audio::AudioSource> source, float target, float duration);
 
     engine::Ref<engine::render::SpriteRenderer> spriteRenderer;
     engine::Ref<engine::render::Animator> animator;

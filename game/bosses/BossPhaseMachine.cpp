@@ -27,8 +27,8 @@ void BossPhaseMachine::SwitchTo(int phaseIndex) {
 
 bool BossPhaseMachine::TakeHit(const Hit& hit) {
     if (isInvulnerable || IsBossDefeated()) return false;
-    const int damage = std::max(0, hit.amount);
-    currentHealth = std::max(0, currentHealth - damage);
+    const int damage = clampsDamage ? std::max(0, hit.amount) : hit.amount;
+    currentHealth = clampsDamage ? std::max(0, currentHealth - damage) : currentHealth - damage;
     onDamaged.Invoke(damage);
     if (IsBossDefeated()) {
         if (live_.IsRunning()) StopRoutine(live_);

@@ -1,6 +1,6 @@
 #pragma once
 // The seam every boss plugs into: a boss's health, the bands that choose its phase, and one
-// timed routine per phase. A hit lowers the health (never below 0); when the health leaves the
+// timed routine per phase. A hit lowers the health (never below 0 unless clampsDamage is off); when the health leaves the
 // band of the live phase, that phase's routine stops and the routine of the band it entered
 // starts; at 0 the live routine stops and onDefeated fires.
 //
@@ -38,6 +38,9 @@ public:
     std::vector<BossPhase> phases;  // in order of falling health; the last band reaches 0
     int currentPhaseIndex = -1;    // -1 until Begin
     bool isInvulnerable = false;   // hits are refused
+    // Negative damage counts as nothing and the health stays at 0 or more. A boss that takes
+    // every hit as it comes (a negative one heals it, a big one drives it below 0) clears it.
+    bool clampsDamage = true;
 
     engine::Event<int> onDamaged;       // the damage taken
     engine::Event<int> onPhaseChanged;  // the new phase's index

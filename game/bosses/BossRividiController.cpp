@@ -32,13 +32,10 @@ engine::Routine BossRividiController::HandlePhaseTransition(int newPhaseIndex, e
     RemoveActivePhase();
     SpawnEffect(transitionEffect, currentPhasePosition, phaseTransitionDelay);
     co_await engine::Wait(phaseTransitionDelay);
-    if (dead_) co_return;
     ActivatePhase(newPhaseIndex);
 }
 
-void BossRividiController::Die() {
-    if (dead_) return;
-    dead_ = true;
+void BossRividiController::OnDefeated() {
     RemoveActivePhase();
     SpawnEffect(bossDieEffect, currentPhasePosition, phaseTransitionDelay);
     RemoveBossAfter(phaseTransitionDelay);

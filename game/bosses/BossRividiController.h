@@ -32,15 +32,11 @@ public:
 
     // Runs the transition routine (also used directly by tests).
     engine::Routine HandlePhaseTransition(int newPhaseIndex, engine::ObjectTemplate transitionEffect);
-    void Die();
 
 protected:
     engine::Routine DelayedBossAppearance() override;
     void OnDamaged(int damage) override;
-    void OnDefeated() override { Die(); }
-
-private:
-    bool dead_ = false;
+    void OnDefeated() override;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/bosses/BossHazardMark.h"
 #include "game/bosses/BossRividiController.h"
 #include "game/bosses/BossRividiStep.h"
+#include "game/bosses/DadadadTemplates.h"
 #include "game/bosses/RividiPhase03Controller.h"
 #include "game/bosses/RividiPhase1Controller.h"
 #include "game/bosses/RividiPhase2Controller.h"
@@ -37,26 +38,11 @@ constexpr float kSpitLifetime = 1.6f; // seconds
 
 ObjectTemplate Named(const char* name) { return ObjectTemplate::Find(name); }
 
-engine::audio::AudioSource* AddSource(SceneObject& o) {
-    auto* src = o.AddComponent<engine::audio::AudioSource>();
-    src->playOnAwake = false;
-    return src;
+SceneObject* PhaseBody(engine::Engine& e, const char* name, std::shared_ptr<const engine::render::AnimatorController> machine) {
+    return BuildBossPhaseBody(e, name, content::RividiBodySprite(), std::move(machine), {.size = kBodySize, .mass = kBodyMass});
 }
 
-// The body every phase shares: tagged and layered so that weapons strike it.
-SceneObject* PhaseBody(engine::Engine& e, const char* name, std::shared_ptr<const engine::render::AnimatorController> machine) {
-    SceneObject* o = e.CreateObject(name);
-    o->SetTag("Boss");
-    o->SetLayer(engine::Layers::NameToLayer("Boss"));
-    auto* body = o->AddComponent<engine::Body2D>();
-    body->SetFreezeRotation(true);
-    body->SetMass(kBodyMass);
-    o->AddComponent<engine::CapsuleCollider2D>(kBodySize, engine::CapsuleDirection2D::Horizontal);
-    auto* sr = o->AddComponent<engine::render::SpriteRenderer>(content::RividiBodySprite());
-    sr->SetSortingOrder(content::kCreatureOrder + 1);
-    o->AddComponent<engine::render::Animator>(std::move(machine));
-    return o;
-}
+engine::audio::AudioSource* AddSource(SceneObject& o) { return AddBossSource(o); }
 
 SceneObject* BuildPhase0(engine::Engine& e) {
     SceneObject* o = PhaseBody(e, "RividiPhase0", content::RividiChargeAnimator());
@@ -166,7 +152,29 @@ SceneObject* BuildRividi(engine::Engine& e) {
 
 }  // namespace
 
+SceneObject* BuildBossPhaseBody(engine::Engine& e, const char* name, engine::render::Sprite sprite,
+                                std::shared_ptr<const engine::render::AnimatorController> machine, const BossPhaseShape& shape) {
+    SceneObject* o = e.CreateObject(name);
+    o->SetTag("Boss");
+    o->SetLayer(engine::Layers::NameToLayer("Boss"));
+    auto* body = o->AddComponent<engine::Body2D>();
+    body->SetFreezeRotation(true);
+    body->SetMass(shape.mass);
+    o->AddComponent<engine::CapsuleCollider2D>(shape.size, shape.direction, shape.offset);
+    auto* sr = o->AddComponent<engine::render::SpriteRenderer>(std::move(sprite));
+    sr->SetSortingOrder(content::kCreatureOrder + 1);
+    o->AddComponent<engine::render::Animator>(std::move(machine));
+    return o;
+}
+
+engine::audio::AudioSource* AddBossSource(SceneObject& o) {
+    auto* src = o.AddComponent<engine::audio::AudioSource>();
+    src->playOnAwake = false;
+    return src;
+}
+
 void RegisterBossTemplates() {
+    RegisterDadadadTemplates();
     if (ObjectTemplate::Exists(kBossRividiTemplate)) return;
     content::DefineSortingLayers();
     ObjectTemplate::Register("RividiAppearEffect", content::BuildRividiAppearEffect);

@@ -94,22 +94,9 @@ void RividiPhase1Controller::StartRunFade(float target, float duration) {
 }
 
 engine::Routine RividiPhase1Controller::FadeRunSound(float target, float duration) {
-    engine::audio::AudioSource* src = runAudioSource.Get();
-    if (!src) co_return;
-    const float from = std::clamp(src->volume, 0.0f, 1.0f);
-    const float to = std::clamp(target, 0.0f, 1.0f);
-    if (to > 0 && !src->IsPlaying()) src->Play();
-    for (float t = 0; duration > 0 && t < duration; t += engine::Time::unscaledDeltaTime()) {
-        if (!(src = runAudioSource.Get())) co_return;
-        src->volume = engine::math::Lerp(from, to, t / duration);
-        co_await engine::NextFrame();
-    }
-    if (!(src = runAudioSource.Get())) co_return;
-    src->volume = to;
-    if (to <= 0) {
-        src->Stop();
-        src->volume = runVolume;
-    }
+    co_await FadeLoop(runAudioSource, target, duration);
+    // Silenced, it is ready to be heard at its own volume when the next charge starts it.
+    if (auto* src = runAudioSource.Get(); src && target <= 0) src->volume = runVolume;
 }
 
 void RividiPhase1Controller::OnDisable() {

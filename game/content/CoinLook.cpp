@@ -68,6 +68,26 @@ void DrawChestOfCoins(PixelCanvas& c) {
 
 }  // namespace
 
+engine::render::Sprite CoinPatternSprite() {
+    constexpr int kSide = 512;
+    return engine::render::SpriteCache::Get(engine::render::SpriteRecipe{
+        "coin.pattern", kSide, kSide, {0.5f, 0.5f}, 19.5f, [](PixelCanvas& c) {
+            c.Clear(Color{0.11f, 0.09f, 0.16f, 1});
+            // A staggered grid of eight by eight, every coin clear of the edges, so the tile
+            // repeats without a seam.
+            constexpr int kCount = 8;
+            constexpr float kCell = static_cast<float>(kSide) / kCount, kRadius = 15;
+            for (int row = 0; row < kCount; ++row)
+                for (int col = 0; col < kCount; ++col) {
+                    const float shift = (row % 2) * kCell * 0.5f;
+                    const Vec2 at{kCell * 0.25f + col * kCell + shift, kCell * 0.5f + row * kCell};
+                    const float r = kRadius * ((row + col) % 3 == 0 ? 0.75f : 1.0f);
+                    c.FillCircle(at, r, Color{1, 0.8f, 0.3f, 0.07f});
+                    c.StrokeCircle(at, r * 0.72f, r * 0.1f, Color{1, 0.85f, 0.4f, 0.09f});
+                }
+        }});
+}
+
 std::shared_ptr<engine::ui::UiSprite> OfferPictureUi(std::string_view kind) {
     void (*draw)(PixelCanvas&) = nullptr;
     if (kind == "pouch") draw = DrawPouch;

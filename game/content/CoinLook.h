@@ -12,6 +12,9 @@ class UiSprite;
 namespace game::content {
 
 engine::render::Sprite CoinSprite();
+// A square tile of faint coins on the shop's dusk colour, seamless on every side, for a
+// background that scrolls.
+engine::render::Sprite CoinPatternSprite();
 // The same picture for the UI, made once.
 const std::shared_ptr<engine::ui::UiSprite>& CoinUi();
 // A treasure offer's picture: "pouch" (a small bag of coins), "chest" (a chest spilling coins),

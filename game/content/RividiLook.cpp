@@ -9,6 +9,7 @@
 #include "engine/render/PixelCanvas.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/content/BossLookKit.h"
 #include "game/content/EnemyEffects.h"
 
 namespace game::content {
@@ -26,46 +27,13 @@ Sprite BodyFrame(const char* name) {
     return SpriteCache::Find(RividiStyle().name + "." + name);
 }
 
-std::shared_ptr<AnimationClip> Clip(const char* name, float length, bool loop, std::vector<Sprite> frames,
-                                    std::vector<ProceduralPose> poses = {}, std::vector<AnimationEvent> events = {}) {
-    auto c = std::make_shared<AnimationClip>();
-    c->name = name;
-    c->length = length;
-    c->loop = loop;
-    c->frames = std::move(frames);
-    c->poses = std::move(poses);
-    c->events = std::move(events);
-    return c;
-}
-
-// The engine keeps each machine next to the frames it shows, built on first use.
-using MachinePtr = std::shared_ptr<const AnimatorController>;
-MachinePtr Cached(int which, MachinePtr (*build)()) {
-    struct Machines {
-        MachinePtr slot[3];
-    };
-    engine::Engine* e = engine::Engine::Instance();
-    if (!e) return build();
-    MachinePtr& m = e->Owned<Machines>().slot[which];
-    if (!m) m = build();
-    return m;
-}
-
 std::shared_ptr<AnimationClip> IdleClip() {
-    return Clip("Idle", 1.4f, true, {BodyFrame("idle0")}, {{ProceduralPose::Kind::Squash, 0.03f, 1, 0}});
+    return MakeClip("Idle", 1.4f, true, {BodyFrame("idle0")}, {{ProceduralPose::Kind::Squash, 0.03f, 1, 0}});
 }
 
 std::vector<Sprite> RunFrames() { return {BodyFrame("run0"), BodyFrame("run1"), BodyFrame("run2"), BodyFrame("run3")}; }
 
 engine::SceneObject* Effect(engine::Engine& e, const char* name) { return e.CreateObject(name); }
-
-// The effect is heard as it appears.
-void AddVoice(engine::SceneObject* o, const engine::audio::AudioClip* clip, float pitch = 1) {
-    if (!clip) return;
-    auto* src = o->AddComponent<engine::audio::AudioSource>();
-    src->clip = clip;
-    src->pitch = pitch;
-}
 
 ParticleSystem* Ring(engine::SceneObject* o, Color colour, int count, float speed, float size, float life) {
     ParticleSystem* ps = AddParticleBurst(o, colour, count, speed, size, life);
@@ -102,12 +70,12 @@ const InsectStyle& RividiStyle() {
 Sprite RividiBodySprite() { return BodyFrame("idle0"); }
 
 std::shared_ptr<const AnimatorController> RividiChargeAnimator() {
-    return Cached(0, [] () -> MachinePtr {
+    return CachedMachine("RividiCharge", []() -> BossMachine {
         auto c = std::make_shared<AnimatorController>();
         c->name = "RividiCharge";
         c->parameters = {{"isMoving", AnimatorParameterType::Bool, false}};
         c->states = {{"Idle", IdleClip(), 1},
-                     {"Run", Clip("Run", 0.36f, true, RunFrames(), {{ProceduralPose::Kind::Bob, 0.08f, 2, 0}}), 1}};
+                     {"Run", MakeClip("Run", 0.36f, true, RunFrames(), {{ProceduralPose::Kind::Bob, 0.08f, 2, 0}}), 1}};
         c->defaultState = "Idle";
         c->transitions = {{"Idle", "Run", {{"isMoving", true}}, std::nullopt, false},
                           {"Run", "Idle", {{"isMoving", false}}, std::nullopt, false}};
@@ -116,21 +84,21 @@ std::shared_ptr<const AnimatorController> RividiChargeAnimator() {
 }
 
 std::shared_ptr<const AnimatorController> RividiJumpAnimator() {
-    return Cached(1, [] () -> MachinePtr {
+    return CachedMachine("RividiJump", []() -> BossMachine {
         auto c = std::make_shared<AnimatorController>();
         c->name = "RividiJump";
         c->parameters = {{"isJumping", AnimatorParameterType::Bool, false},
                          {"isLanding", AnimatorParameterType::Bool, false},
                          {"Attack", AnimatorParameterType::Trigger, false}};
         // The crouch before take-off is the jump's warning; the dust and sound come first.
-        auto jump = Clip("Jump", 0.45f, false, {BodyFrame("attack0"), BodyFrame("attack1")},
+        auto jump = MakeClip("Jump", 0.45f, false, {BodyFrame("attack0"), BodyFrame("attack1")},
                          {{ProceduralPose::Kind::Squash, -0.12f, 0.5f, 0}},
                          {{0.1f, "SpawnJumpEffect"}, {0.35f, "PerformJump"}});
-        auto air = Clip("Air", 0.3f, true, RunFrames(), {{ProceduralPose::Kind::Squash, 0.06f, 1, 0}});
-        auto land = Clip("Land", 0.5f, false, {BodyFrame("attack2"), BodyFrame("idle0")},
+        auto air = MakeClip("Air", 0.3f, true, RunFrames(), {{ProceduralPose::Kind::Squash, 0.06f, 1, 0}});
+        auto land = MakeClip("Land", 0.5f, false, {BodyFrame("attack2"), BodyFrame("idle0")},
                          {{ProceduralPose::Kind::Squash, 0.15f, 0.5f, 0}}, {{0.49f, "OnLandingComplete"}});
         // It rears back with jaws open for half a second, then spits.
-        auto attack = Clip("Attack", 0.9f, false,
+        auto attack = MakeClip("Attack", 0.9f, false,
                            {BodyFrame("attack0"), BodyFrame("attack0"), BodyFrame("attack1"), BodyFrame("attack2"),
                             BodyFrame("attack3")},
                            {{ProceduralPose::Kind::Swing, 6, 1, 0}}, {{0.55f, "SpawnBullet"}, {0.88f, "OnAttackComplete"}});
@@ -147,12 +115,12 @@ std::shared_ptr<const AnimatorController> RividiJumpAnimator() {
 }
 
 std::shared_ptr<const AnimatorController> RividiDashAnimator() {
-    return Cached(2, [] () -> MachinePtr {
+    return CachedMachine("RividiDash", []() -> BossMachine {
         auto c = std::make_shared<AnimatorController>();
         c->name = "RividiDash";
         c->parameters = {{"isJumping", AnimatorParameterType::Bool, false}};
         c->states = {{"Idle", IdleClip(), 1},
-                     {"Dash", Clip("Dash", 0.2f, true, RunFrames(), {{ProceduralPose::Kind::Squash, 0.08f, 2, 0}}), 1}};
+                     {"Dash", MakeClip("Dash", 0.2f, true, RunFrames(), {{ProceduralPose::Kind::Squash, 0.08f, 2, 0}}), 1}};
         c->defaultState = "Idle";
         c->transitions = {{"Idle", "Dash", {{"isJumping", true}}, std::nullopt, false},
                           {"Dash", "Idle", {{"isJumping", false}}, std::nullopt, false}};
@@ -298,32 +266,17 @@ Sprite RividiSpitSprite() {
 }
 
 RividiSounds RividiSoundClips() {
-    using engine::audio::ClipRecipe;
     using engine::audio::Waveform;
-    auto* audio = engine::audio::AudioSystem::Current();
-    if (!audio) return {};
-    auto make = [audio](const char* name, Waveform wave, float f0, float f1, float duration, float volume, float sustain = 0.6f) {
-        ClipRecipe r;
-        r.wave = wave;
-        r.frequency = f0;
-        r.frequencyEnd = f1;
-        r.duration = duration;
-        r.attack = 0.01f;
-        r.decay = duration * 0.3f;
-        r.sustain = sustain;
-        r.release = duration * 0.3f;
-        r.volume = volume;
-        return audio->Synthesize(name, r);
-    };
+    if (!engine::audio::AudioSystem::Current()) return {};
     RividiSounds s;
-    s.roar = make("rividi.roar", Waveform::Saw, 140, 55, 0.9f, 0.7f);
-    s.snort = make("rividi.snort", Waveform::Noise, 900, 300, 0.3f, 0.55f, 0.4f);
-    s.run = make("rividi.run", Waveform::Noise, 160, 0, 0.5f, 0.45f, 1.0f);
-    s.jump = make("rividi.jump", Waveform::Noise, 1500, 4000, 0.35f, 0.5f);
-    s.land = make("rividi.land", Waveform::Sine, 90, 35, 0.5f, 0.9f, 0.3f);
-    s.spit = make("rividi.spit", Waveform::Noise, 3000, 700, 0.25f, 0.5f, 0.3f);
-    s.dashStart = make("rividi.dashStart", Waveform::Saw, 220, 90, 0.35f, 0.6f);
-    s.dashLoop = make("rividi.dashLoop", Waveform::Noise, 400, 0, 0.5f, 0.35f, 1.0f);
+    s.roar = BossSound("rividi.roar", Waveform::Saw, 140, 55, 0.9f, 0.7f);
+    s.snort = BossSound("rividi.snort", Waveform::Noise, 900, 300, 0.3f, 0.55f, 0.4f);
+    s.run = BossSound("rividi.run", Waveform::Noise, 160, 0, 0.5f, 0.45f, 1.0f);
+    s.jump = BossSound("rividi.jump", Waveform::Noise, 1500, 4000, 0.35f, 0.5f);
+    s.land = BossSound("rividi.land", Waveform::Sine, 90, 35, 0.5f, 0.9f, 0.3f);
+    s.spit = BossSound("rividi.spit", Waveform::Noise, 3000, 700, 0.25f, 0.5f, 0.3f);
+    s.dashStart = BossSound("rividi.dashStart", Waveform::Saw, 220, 90, 0.35f, 0.6f);
+    s.dashLoop = BossSound("rividi.dashLoop", Waveform::Noise, 400, 0, 0.5f, 0.35f, 1.0f);
     return s;
 }
 

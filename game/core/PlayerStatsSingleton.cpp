@@ -92,9 +92,11 @@ void PlayerStatsSingleton::Heal(int amount) {
 }
 
 void PlayerStatsSingleton::RestoreHealth(int amount) {
-    Log::Debug("[VAMPIRISM] Trying to restore " + std::to_string(amount) + " HP (Before: " +
-               std::to_string(currentHealth) + ", Intended: " + std::to_string(std::min(engine::SaturatingAdd(currentHealth, amount), maxHealth)) +
-               ", Max: " + std::to_string(maxHealth) + ")");
+    // Every vampiric hit comes here, dozens a second in a crowd: the text only when it is read.
+    if (Log::Wants(engine::LogLevel::Debug))
+        Log::Debug("[VAMPIRISM] Trying to restore " + std::to_string(amount) + " HP (Before: " + std::to_string(currentHealth) +
+                   ", Intended: " + std::to_string(std::min(engine::SaturatingAdd(currentHealth, amount), maxHealth)) +
+                   ", Max: " + std::to_string(maxHealth) + ")");
     Heal(amount);
 }
 

@@ -16,12 +16,28 @@ using engine::Vec3;
 
 void EnemyChase::Bind(EnemyController& enemy) {
     enemy_ = &enemy;
+    FindParts();
+    if (sprite_) builtFlipX_ = sprite_->FlipX();
+}
+
+void EnemyChase::FindParts() {
+    // Every frame touches these: found once per life, along with the two tags and the
+    // animation's running switch.
     animator_ = GetComponent<engine::render::Animator>();
     rb_ = GetComponent<engine::Body2D>();
     sprite_ = GetComponent<engine::render::SpriteRenderer>();
+    running_ = animator_ ? animator_->ParameterId("IsRunning") : -1;
+    engine::Engine& engine = Object().GetEngine();
+    heroTag_ = engine.ResolveTag("Player");
+    cloneTag_ = engine.ResolveTag("ShadowClone");
 }
 
-bool EnemyChase::HasBody() const { return static_cast<bool>(rb_); }
+void EnemyChase::OnReuse() {
+    FindParts();
+    if (sprite_) sprite_->SetFlipX(builtFlipX_);
+}
+
+bool EnemyChase::HasBody() const { return rb_ != nullptr; }
 
 void EnemyChase::Update() {
     if (!enemy_) return;
@@ -34,12 +50,12 @@ void EnemyChase::Update() {
     e.target = chased;
     if (!chased) return;
 
-    const Vec3 here = GetTransform().Position();
-    const Vec3 there = chased->GetTransform().Position();
-    const Vec2 direction = (there - here).xy().Normalized();
+    const Vec2 here = GetTransform().Position().xy();
+    const Vec2 there = chased->GetTransform().Position().xy();
+    const Vec2 direction = (there - here).Normalized();
     Flip(direction.x);
 
-    const float distance = Vec2::Distance(here.xy(), there.xy());
+    const float distance = Vec2::Distance(here, there);
     EnemyAttack* attack = e.AttackPart();
     if (attack && attack->Ready(distance)) {
         attack->Attack();
@@ -55,8 +71,9 @@ void EnemyChase::Update() {
 }
 
 engine::SceneObject* EnemyChase::FindClosestTarget() const {
-    engine::SceneObject* hero = engine::FindWithTag("Player");
-    engine::SceneObject* clone = engine::FindWithTag("ShadowClone");
+    const engine::Engine& engine = Object().GetEngine();
+    engine::SceneObject* hero = engine.FindWithTag(heroTag_);
+    engine::SceneObject* clone = engine.FindWithTag(cloneTag_);
     if (hero && clone) {
         const Vec2 here = GetTransform().Position().xy();
         const float toHero = (hero->GetTransform().Position().xy() - here).SqrMagnitude();
@@ -67,19 +84,20 @@ engine::SceneObject* EnemyChase::FindClosestTarget() const {
 }
 
 void EnemyChase::MoveEnemy(Vec2 direction) {
-    const StatusEffects* status = enemy_->Status();
-    if (enemy_->isFrozen || (status && status->HoldsStill())) {
+    // The status part keeps its flags on the enemy's record, so the chase reads them there.
+    const EnemyController& e = *enemy_;
+    if (e.isFrozen || (e.Status() && e.isFullFrozen)) {
         SetVelocity({});
         SetRunning(false);
         return;
     }
-    const float speed = status ? status->ScaledSpeed(enemy_->moveSpeed) : enemy_->moveSpeed;
-    SetVelocity(direction * speed);
+    const StatusEffects* status = e.Status();
+    SetVelocity(direction * (status ? status->ScaledSpeed(e.moveSpeed) : e.moveSpeed));
     SetRunning(true);
 }
 
 void EnemyChase::Flip(float directionX) {
-    auto* sr = sprite_.Get();
+    engine::render::SpriteRenderer* sr = sprite_;
     if (!sr) return;
     if (directionX < 0 && !sr->FlipX())
         sr->SetFlipX(true);
@@ -88,11 +106,11 @@ void EnemyChase::Flip(float directionX) {
 }
 
 void EnemyChase::SetRunning(bool running) {
-    if (auto* a = animator_.Get()) a->SetBool("IsRunning", running);
+    if (animator_) animator_->SetBool(running_, running);
 }
 
 void EnemyChase::SetVelocity(Vec2 velocity) {
-    if (auto* body = rb_.Get()) body->SetVelocity(velocity);
+    if (rb_) rb_->SetVelocity(velocity);
 }
 
 void EnemyChase::FreezeFor(float seconds) { StartRoutine(FreezeRoutine(seconds)); }

@@ -5,6 +5,7 @@
 // It also keeps the short freeze that creation, attacks and hits share: overlapping freezes
 // end with the first to finish.
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -36,14 +37,22 @@ public:
     // The controller hands itself over when it wakes.
     void Bind(EnemyController& enemy);
     void Update() override;
+    // From the pool: facing as built (the shared freeze flag is the controller's).
+    void OnReuse() override;
 
 private:
     engine::Routine FreezeRoutine(float seconds);
+    void FindParts();
 
+    // The enemy's own components: they live and die with it (nothing removes one on its own),
+    // so the frame tick reaches them without a handle's check.
     EnemyController* enemy_ = nullptr;
-    engine::Ref<engine::Body2D> rb_;
-    engine::Ref<engine::render::Animator> animator_;
-    engine::Ref<engine::render::SpriteRenderer> sprite_;
+    engine::Body2D* rb_ = nullptr;
+    engine::render::Animator* animator_ = nullptr;
+    engine::render::SpriteRenderer* sprite_ = nullptr;
+    int running_ = -1;  // the animation's "IsRunning"
+    engine::Engine::Tag heroTag_, cloneTag_;
+    bool builtFlipX_ = false;
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@
 // fully frozen), and has a Body2D moved by velocity, a SpriteRenderer mirrored to face its
 // motion and an Animator with "IsRunning" (bool) and "AttackTrigger" (trigger); the attack
 // clip's event calls OnAttack at the hit frame.
+#include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -105,12 +106,26 @@ public:
     EnemyChase* Chase() const;
     EnemyAttack* AttackPart() const;
     EnemyLife* Life() const;
-    StatusEffects* Status() const { return status_.Get(); }
+    StatusEffects* Status() const { return status_; }
 
     void Awake() override;
+    void OnEnable() override;
+    // From the pool: back to the template's numbers, a new life begins when it is enabled.
+    void OnReuse() override;
     bool Call(std::string_view op) override { return CallByName(this, op, {{"OnAttack", &EnemyController::OnAttack}}); }
 
 private:
+    // The tuning a life may change, as the template built it.
+    struct Tuning {
+        float moveSpeed, attackRange, attackCooldown, freezeTimeAfterAttack, freezeTimeAtStart,
+            freezeTimeAfterTakeDamage, burnRadius, burnYOffset;
+        int health, damage;
+    };
+    Tuning CurrentTuning() const;
+    // What every life starts with: the hero to chase, a ready attack and the start freeze.
+    void BeginLife();
+    void FindParts();
+
     // StatusHost
     StatusFlags& Flags() override { return *this; }
     void TickDamage(int amount) override;
@@ -125,10 +140,15 @@ private:
     float SpreadRadius() const override { return burnRadius; }
     float SpreadYOffset() const override { return burnYOffset; }
 
-    engine::Ref<EnemyChase> chase_;
-    engine::Ref<EnemyAttack> attack_;
-    engine::Ref<EnemyLife> life_;
-    engine::Ref<StatusEffects> status_;
+    // Its parts live and die with it (nothing removes one on its own): plain pointers, read
+    // by every insect's tick.
+    EnemyChase* chase_ = nullptr;
+    EnemyAttack* attack_ = nullptr;
+    EnemyLife* life_ = nullptr;
+    StatusEffects* status_ = nullptr;
+    Tuning built_{};
+    std::string effectPointName_;  // the template's child that effectPoint names
+    bool reused_ = false;
 };
 
 }  // namespace game

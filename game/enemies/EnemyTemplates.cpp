@@ -92,15 +92,15 @@ engine::SceneObject* BuildEnemy(engine::Engine& e, const EnemyKind& kind, const 
 
 void RegisterEnemyTemplates() {
     using engine::ObjectTemplate;
-    // Markers, death pops and damage numbers come and go all fight long: pooled.
+    // Markers, death pops, status visuals and damage numbers come and go all fight long: pooled.
     ObjectTemplate::RegisterPooled("EnemySpawnEffect", content::BuildSpawnMarker);
     ObjectTemplate::RegisterPooled("EnemyDeathEffect", content::BuildDeathPop);
-    ObjectTemplate::Register("StenchBangEffect", content::BuildStenchBang);
-    ObjectTemplate::Register("BurnEffect", content::BuildBurnEffect);
-    ObjectTemplate::Register("FullFreezeEffect", content::BuildFullFreezeEffect);
-    ObjectTemplate::Register("MintFreezeEffect", content::BuildMintFreezeEffect);
-    ObjectTemplate::Register("HoneySlowEffect", content::BuildHoneySlowEffect);
-    ObjectTemplate::Register("PanicEffect", content::BuildPanicEffect);
+    ObjectTemplate::RegisterPooled("StenchBangEffect", content::BuildStenchBang);
+    ObjectTemplate::RegisterPooled("BurnEffect", content::BuildBurnEffect);
+    ObjectTemplate::RegisterPooled("FullFreezeEffect", content::BuildFullFreezeEffect);
+    ObjectTemplate::RegisterPooled("MintFreezeEffect", content::BuildMintFreezeEffect);
+    ObjectTemplate::RegisterPooled("HoneySlowEffect", content::BuildHoneySlowEffect);
+    ObjectTemplate::RegisterPooled("PanicEffect", content::BuildPanicEffect);
     ObjectTemplate::RegisterPooled("DamagePopup", content::BuildDamagePopup);
 
     const EffectTemplates fx{ObjectTemplate::Named("EnemyDeathEffect"), ObjectTemplate::Named("StenchBangEffect"),
@@ -115,7 +115,8 @@ void RegisterEnemyTemplates() {
             continue;
         }
         const std::string name = kind.name;
-        ObjectTemplate::Register(name, [kind = std::move(kind), style, fx](engine::Engine& e) {
+        // The spawners replace every kill: each kind keeps its dead for the next one.
+        ObjectTemplate::RegisterPooled(name, [kind = std::move(kind), style, fx](engine::Engine& e) {
             return BuildEnemy(e, kind, *style, fx);
         });
     }

@@ -42,12 +42,52 @@ void FlyEnemy::Awake() {
     if (!status_) status_ = Object().AddComponent<StatusEffects>();
     status_->table = &kFlyingEnemy;
     status_->Bind(*this);
-    animator_ = GetComponent<engine::render::Animator>();
-    rb_ = GetComponent<engine::Body2D>();
-    sprite_ = GetComponent<engine::render::SpriteRenderer>();
+    FindParts();
+    if (const engine::SceneObject* p = shotPoint.Get()) shotPointName_ = p->Name();
+    if (const engine::SceneObject* p = effectPoint.Get()) effectPointName_ = p->Name();
+    builtMoveSpeed_ = moveSpeed;
+    builtHealth_ = health;
+    if (auto* sr = sprite_.Get()) builtFlipX_ = sr->FlipX();
+    BeginLife();
+}
+
+void FlyEnemy::BeginLife() {
     lastAttackTime = -attackCooldown;
     target = FindClosestTarget();
     StartRoutine(FreezeFor(freezeTimeAtStart));
+}
+
+void FlyEnemy::FindParts() {
+    status_ = GetComponent<StatusEffects>();
+    animator_ = GetComponent<engine::render::Animator>();
+    rb_ = GetComponent<engine::Body2D>();
+    sprite_ = GetComponent<engine::render::SpriteRenderer>();
+}
+
+void FlyEnemy::OnReuse() {
+    // References into the object itself read empty once it was parked, like everyone else's.
+    FindParts();
+    auto child = [this](const std::string& name) -> engine::SceneObject* {
+        engine::Transform* t = name.empty() ? nullptr : GetTransform().Find(name);
+        return t ? &t->Owner() : nullptr;
+    };
+    shotPoint = child(shotPointName_);
+    effectPoint = child(effectPointName_);
+    moveSpeed = builtMoveSpeed_;
+    health = builtHealth_;
+    if (auto* sr = sprite_.Get()) sr->SetFlipX(builtFlipX_);
+    target.Reset();
+    attackAimDirection = {1, 0};
+    isFrozen = false;
+    removing_ = false;
+    reused_ = true;
+}
+
+void FlyEnemy::OnEnable() {
+    // Routines run only on an active object, so the new life starts here, not in OnReuse.
+    if (!reused_) return;
+    reused_ = false;
+    BeginLife();
 }
 
 engine::SceneObject* FlyEnemy::FindClosestTarget() {

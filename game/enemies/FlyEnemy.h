@@ -11,6 +11,7 @@
 // collider (so weapons find it and walls do not stop it), a SpriteRenderer, an Animator with
 // "IsRunning" (bool) and "AttackTrigger" (trigger) whose attack clip calls Shoot, and a
 // StatusEffects (added when the template left it out).
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -85,6 +86,9 @@ public:
     StatusEffects* Status() const { return status_.Get(); }
 
     void Awake() override;
+    void OnEnable() override;
+    // From the pool: back to the template's numbers, a new life begins when it is enabled.
+    void OnReuse() override;
     void Update() override;
     bool Call(std::string_view op) override { return CallByName(this, op, {{"Shoot", &FlyEnemy::Shoot}}); }
 
@@ -117,6 +121,15 @@ private:
     engine::Ref<StatusEffects> status_;
     std::vector<engine::SceneObject*> heroes_;  // the search's storage, kept between searches
     bool removing_ = false;  // one removal, however many lethal hits arrive
+    // What a life changes, as the template built it.
+    float builtMoveSpeed_ = 0;
+    int builtHealth_ = 0;
+    bool builtFlipX_ = false;
+    bool reused_ = false;
+    std::string shotPointName_, effectPointName_;  // the template's children those points name
+    // Every life's start: the hero to fly at, a ready shot and the start freeze.
+    void BeginLife();
+    void FindParts();
 };
 
 }  // namespace game

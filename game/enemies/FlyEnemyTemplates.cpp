@@ -100,7 +100,7 @@ void RegisterFlyEnemyTemplates(std::vector<FlyerKind> kinds) {
         }
         const std::string name = kind.name;
         ObjectTemplate::Register(name + "Shot", [kind, look = *look](engine::Engine& e) { return BuildShot(e, kind, look); });
-        ObjectTemplate::Register(name, [kind = std::move(kind), look = *look](engine::Engine& e) { return BuildFlyer(e, kind, look); });
+        ObjectTemplate::RegisterPooled(name, [kind = std::move(kind), look = *look](engine::Engine& e) { return BuildFlyer(e, kind, look); });
     }
 }
 

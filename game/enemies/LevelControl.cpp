@@ -1,7 +1,5 @@
 #include "game/enemies/LevelControl.h"
 
-#include <vector>
-
 #include "engine/core/Engine.h"
 
 namespace game {
@@ -9,12 +7,9 @@ namespace {
 engine::Component* FindKind(LevelControl::Kind kind) {
     engine::Engine* e = engine::Engine::Instance();
     if (!e) return nullptr;
-    // Looked up on creation and at deaths, not per frame; a scene holds one or two.
-    std::vector<LevelControl*> found;
-    e->FindObjectsOfType<LevelControl>(found);
-    for (LevelControl* c : found)
-        if (c->ControlKind() == kind) return dynamic_cast<engine::Component*>(c);
-    return nullptr;
+    // Looked up at every death, dozens a second in a horde: no list is gathered.
+    LevelControl* c = e->FindObjectOfType<LevelControl>([kind](const LevelControl& l) { return l.ControlKind() == kind; });
+    return c ? dynamic_cast<engine::Component*>(c) : nullptr;
 }
 }  // namespace
 

@@ -51,6 +51,19 @@ bool* FlagOf(StatusFlags& f, StatusKind kind) {
 
 const StatusEffects::Table StatusEffects::kGroundEnemy = MakeGroundEnemyTable();
 
+void StatusEffects::Bind(StatusHost& host) {
+    host_ = &host;
+    builtLayer_ = Object().Layer();
+}
+
+void StatusEffects::OnReuse() {
+    if (!host_) return;
+    if (host_->Flags().isFullFrozen && Row(StatusKind::FullFreeze).switchesLayer)
+        if (auto* a = GetComponent<engine::render::Animator>()) a->SetEnabled(true);
+    host_->Flags() = StatusFlags{};
+    Object().SetLayer(builtLayer_);
+}
+
 void StatusEffects::Apply(StatusKind kind) {
     switch (kind) {
         case StatusKind::None: return;

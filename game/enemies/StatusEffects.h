@@ -89,7 +89,10 @@ public:
     const Table* table = &kGroundEnemy;
 
     // The wearer; a host that owns this component binds itself when it wakes.
-    void Bind(StatusHost& host) { host_ = &host; }
+    void Bind(StatusHost& host);
+    // From the pool: no effect runs (their routines ended with the last life), so the flags
+    // clear and a full freeze's layer and stilled animation are undone.
+    void OnReuse() override;
     const StatusEffectRow& Row(StatusKind kind) const { return (*table)[static_cast<std::size_t>(kind)]; }
 
     // Starts the effect unless its rules refuse it (see each row). None does nothing.
@@ -120,6 +123,7 @@ private:
     engine::Routine PanicRoutine(engine::Vec2 direction);
 
     StatusHost* host_ = nullptr;
+    int builtLayer_ = 0;
     std::vector<engine::Collider2D*> hits_;
     std::vector<engine::Ref<StatusEffects>> others_;
 };

@@ -9,6 +9,7 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UI.h"
+#include "game/ui/FocusInstaller.h"
 
 namespace game {
 namespace {
@@ -41,6 +42,7 @@ void ScreenFader::Awake() {
     namespace ui = engine::ui;
     if (!engine::SingleInstance<ScreenFader>::Claim(this, /*persistent=*/true)) return;
     ui::Canvas* canvas = ui::MakeCanvas("ScreenFaderCanvas", kSortingOrder);
+    canvas->Object().AddComponent<WholeScreenCanvas>();
     Object().GetEngine().DontDestroyOnLoad(&canvas->Object());
     ui::Image* overlay = ui::MakeImage(canvas->Object(), "Overlay", {0, 0, 0, 1});
     overlay->GetComponent<ui::RectTransform>()->StretchToParent();

@@ -12,6 +12,7 @@
 #include "game/levels/PrefsKeys.h"
 #include "game/levels/ScreenFader.h"
 #include "game/meta/SkinButton.h"
+#include "game/ui/TabButtonAnimatorController.h"
 #include "game/ui/UiText.h"
 
 namespace game {
@@ -405,6 +406,9 @@ void CharacterSelectionUI::SwitchPanel(bool showCharacters) {
     }
     if (other)
         if (auto* image = other->GetComponent<engine::ui::Image>()) image->outlineWidth = 0;
+    for (engine::ui::Button* b : {tab, other})
+        if (b)
+            if (auto* motion = b->GetComponent<TabButtonAnimatorController>()) motion->SetActive(b == tab);
 }
 
 void CharacterSelectionUI::UpdateCoinsDisplay() {

@@ -229,7 +229,7 @@ void RegisterHeroTemplates() {
     engine::ObjectTemplate::RegisterPooled(kHeroLightningHit, [](engine::Engine&) {
         return BuildEffectSprite(kHeroLightningHit, content::HitBurstSprite(), 0.7f);
     });
-    engine::ObjectTemplate::Register(kHeroLightningLine, BuildLightningLine);
+    engine::ObjectTemplate::RegisterPooled(kHeroLightningLine, BuildLightningLine);
     engine::ObjectTemplate::Register(kHeroTemplate, BuildHero);
 }
 

@@ -27,6 +27,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/levels/ArenaRound.h"
+#include "game/levels/HordeLoadout.h"
 #include "game/player/CameraFollow.h"
 #include "game/player/HeroTemplate.h"
 #include "game/player/PlayerHealth.h"
@@ -55,6 +56,7 @@ constexpr float kHeroClearing = 3;  // world units
 constexpr Vec2 kAutoplayMargin{1.5f, 1.2f};
 constexpr float kDefaultViewSize = 5.5f;  // the camera's half height
 constexpr int kWideViewCrowd = 300;       // insects from which the camera backs off
+constexpr float kHordeTopUpInterval = 0.01f;  // seconds between a horde spawner's decisions: one a frame
 
 // The Arena's swarm: mites from the start (the spawner that removals top up), beetles after
 // 30 s, stags after 60 s, the flyers (gnats, then wasps) once the hero has its first skills,
@@ -84,7 +86,8 @@ std::vector<EnemySpawner*> PlaceSpawners(SceneObject& root, int cap, bool horde,
         spawner->spawnEffectPrefab = effect;
         spawner->maxEnemies = share > 0 ? share : 0;
         spawner->startDelay = horde ? 1 : w.startDelay;
-        spawner->spawnInterval = w.interval;
+        // A horde's hero kills dozens a second: its spawners keep the crowd full.
+        spawner->spawnInterval = horde ? kHordeTopUpInterval : w.interval;
         if (horde) spawner->spawnHalfSize = field - Vec2{0.5f, 0.5f};
         spawners.push_back(spawner);
     }
@@ -131,14 +134,47 @@ void FillHorde(const std::vector<EnemySpawner*>& spawners, Vec2 field) {
     }
 }
 
-// `--skills`: taken once the store has woken and before the hero wakes (objects wake in the
-// order they were made), as if the run had brought them into the level.
+// Every removal reports to the first spawner alone, so in a horde that one replaces every kill
+// at once, drawing the kind by the horde's shares (what each spawner placed), and the others
+// only filled the field. Without this the heavy kinds would die out and the crowd thin to the mites' share.
+void KeepHordeFull(const std::vector<EnemySpawner*>& spawners) {
+    if (spawners.empty()) return;
+    struct Share {
+        engine::ObjectTemplate kind;
+        int count;
+    };
+    std::vector<Share> shares;
+    int total = 0;
+    for (EnemySpawner* s : spawners) {
+        if (s->enemyPrefab && s->currentEnemies > 0) shares.push_back({s->enemyPrefab, s->currentEnemies});
+        total += s->currentEnemies;
+    }
+    if (total <= 0) return;
+    EnemySpawner& first = *spawners.front();
+    first.enemyPrefab = engine::ObjectTemplate("HordeInsect", [shares, total](engine::Engine&) -> SceneObject* {
+        int pick = engine::Random::Range(0, total);
+        for (const Share& share : shares) {
+            if (pick < share.count) return engine::Instantiate(share.kind);
+            pick -= share.count;
+        }
+        return nullptr;
+    });
+    first.maxEnemies = first.currentEnemies = total;
+    // Without the second-long marker each replacement counts the next frame, so a decision
+    // every frame never piles up a surplus over the crowd.
+    first.spawnEffectPrefab = {};
+}
+
+// `--skills`, or the horde's late-run loadout: taken once the store has woken and before the
+// hero wakes (objects wake in the order they were made), as if the run had brought them into
+// the level.
 class LaunchSkillGrant : public engine::Component {
 public:
+    std::vector<std::string> skills;  // class names
     void Awake() override {
         PlayerStatsSingleton* store = PlayerStatsSingleton::Instance();
         if (!store) return;
-        for (const std::string& name : Launch().skills)
+        for (const std::string& name : skills)
             if (const std::optional<SkillId> id = SkillIdFromClassName(name))
                 if (Skill* skill = store->SkillById(*id)) skill->Reapply();
     }
@@ -173,9 +209,12 @@ void BuildArenaScene(engine::Engine& engine) {
 
     // The run's store, when the arena is the first scene of the launch.
     if (!PlayerStatsSingleton::Instance()) engine.CreateObject("PlayerStats")->AddComponent<PlayerStatsSingleton>();
-    if (!Launch().skills.empty()) engine.CreateObject("LaunchSkills")->AddComponent<LaunchSkillGrant>();
-
     const bool horde = Launch().enemies.has_value();
+    // A horde is a late-run fight: its hero comes with a late run's skills.
+    std::vector<std::string> skills =
+        Launch().skills.empty() && horde && Launch().hordeLoadout ? LoadHordeLoadout().skills : Launch().skills;
+    if (!skills.empty()) engine.CreateObject("LaunchSkills")->AddComponent<LaunchSkillGrant>()->skills = std::move(skills);
+
     const int enemies = Launch().enemies.value_or(kDefaultArenaEnemies);
     const Vec2 field = horde ? ArenaHalfSize(enemies) : kArenaHalfSize;
     BuildGround(engine, field);
@@ -214,8 +253,11 @@ void BuildArenaScene(engine::Engine& engine) {
     const std::vector<EnemySpawner*> spawners = PlaceSpawners(*engine.CreateObject("Spawners"), enemies, horde, field);
     if (horde) {
         FillHorde(spawners, field);
-        if (auto* autoplay = engine.FindSystem<autoplay::AutoplayPlayer>())
+        KeepHordeFull(spawners);
+        if (auto* autoplay = engine.FindSystem<autoplay::AutoplayPlayer>()) {
             autoplay->fieldHalfSize = field - kAutoplayMargin;
+            autoplay->kiteCrowds = true;
+        }
     }
     PlaceLaunchTemplates();
     engine.CreateObject("ArenaRound")->AddComponent<ArenaRound>();

@@ -2,7 +2,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UI.h"
 #include "game/content/CoinLook.h"
 #include "game/frontend/MusicPlayer.h"
@@ -13,6 +15,10 @@
 #include "game/meta/CurrencyOfferUI.h"
 #include "game/meta/TreasureShopUI.h"
 #include "game/meta/SkinButton.h"
+#include "game/LaunchOptions.h"
+#include "game/ui/FixScrollbarHandle.h"
+#include "game/ui/MeshScroller.h"
+#include "game/ui/TabButtonAnimatorController.h"
 #include "game/ui/UiText.h"
 
 namespace game::scenes {
@@ -96,6 +102,17 @@ ui::ScrollView* BuildSkinRow(SceneObject& parent, const std::string& characterId
     ui::Image* back = o->AddComponent<ui::Image>();
     back->color = Color{0, 0, 0, 0.25f};
     back->cornerRadius = 24;
+    // Along the row's bottom edge, in the padding under the buttons; made before the viewport so
+    // the buttons, drawn over its grip, keep the presses that land on them. It shows only
+    // while the row holds more skins than fit.
+    ui::Scrollbar* bar = ui::MakeScrollbar(*o, /*horizontal=*/true);
+    auto* barRect = bar->GetComponent<ui::RectTransform>();
+    barRect->anchorMin = {0, 1};
+    barRect->anchorMax = {1, 1};
+    barRect->pivot = {0.5f, 1};
+    barRect->anchoredPosition = {0, -4};
+    barRect->sizeDelta = {-120, 12};
+    bar->Object().AddComponent<FixScrollbarHandle>();
     ui::RectTransform* viewport = ui::MakeRect(*o, "Viewport");
     viewport->StretchToParent();
     viewport->Object().AddComponent<ui::RectMask>();
@@ -116,6 +133,7 @@ ui::ScrollView* BuildSkinRow(SceneObject& parent, const std::string& characterId
     sv->vertical = false;
     sv->viewport = viewport;
     sv->content = content;
+    sv->horizontalScrollbar = bar;
     return sv;
 }
 
@@ -181,6 +199,13 @@ void BuildCharacterSelectionScene(engine::Engine& engine) {
     SceneObject* camObject = engine.CreateObject("Main Camera");
     camObject->SetTag("MainCamera");
     camObject->AddComponent<engine::render::Camera>()->SetBackgroundColor(kBackground);
+    if (!Launch().headless) {
+        // Faint coins drifting up behind the shop, one tile every 40 seconds.
+        SceneObject* drift = engine.CreateObject("CoinDrift");
+        auto* sprite = drift->AddComponent<engine::render::SpriteRenderer>(content::CoinPatternSprite());
+        sprite->SetSortingOrder(-1000);
+        drift->AddComponent<MeshScroller>()->scrollSpeed = 0.025f;
+    }
 
     ui::MakeEventSystem();
     ScreenFader::EnsureExists();
@@ -202,8 +227,14 @@ void BuildCharacterSelectionScene(engine::Engine& engine) {
     ui::Button* treasureTab = ui::MakeButton(root, UiText("Shop_Treasures"));
     treasureTab->Object().SetName("TreasureTab");
     treasureTab->GetComponent<ui::RectTransform>()->Place({0.5f, 0}, {190, 36}, {360, 100});
-    for (ui::Button* tab : {charactersTab, treasureTab})
+    for (ui::Button* tab : {charactersTab, treasureTab}) {
         if (auto* image = tab->GetComponent<ui::Image>()) image->outlineColor = theme.accent;
+        // The tab not showing breathes a little, on real time, to say there is more behind it.
+        auto* pulse = tab->Object().AddComponent<engine::render::Animator>(
+            engine::render::AnimatorController::PoseLoop("TabInvite", {engine::render::ProceduralPose::Kind::Grow, 0.05f, 1, 0}, 1.6f));
+        pulse->SetUnscaledTime(true);
+        tab->Object().AddComponent<TabButtonAnimatorController>();
+    }
     ui::Image* coinsBox = ui::MakeImage(root, "Coins", Color{0, 0, 0, 0.35f});
     coinsBox->cornerRadius = 40;
     coinsBox->GetComponent<ui::RectTransform>()->Place({1, 0}, {-40, 36}, {330, 100});

@@ -32,8 +32,9 @@ void BuildIntroComicScene(engine::Engine& engine) {
     auto* comic = canvas->Object().AddComponent<ComicIntroController>();
 
     ui::Image* page = ui::MakeImage(canvas->Object(), "Page", {1, 1, 1, 1});
-    // The page, its caption under it and the buttons under that, none over another.
-    page->GetComponent<ui::RectTransform>()->Place({0.5f, 0.0f}, {0, 32}, {1520, 760});
+    // The page keeps its painted 2:1 shape and leaves the caption a band of its own above the
+    // buttons: 30..790 for the page, 810..950 for two lines of caption, the buttons below.
+    page->GetComponent<ui::RectTransform>()->Place({0.5f, 0.0f}, {0, 30}, {1520, 760});
     comic->pageImage = page;
     // Painted small in a headless run: nothing is drawn, and the pages must still exist.
     const int width = Launch().headless ? 96 : 1440, height = Launch().headless ? 54 : 720;
@@ -44,8 +45,9 @@ void BuildIntroComicScene(engine::Engine& engine) {
     }
 
     ui::Text* caption = ui::MakeText(canvas->Object(), "", theme.labelSize, "Caption");
-    caption->GetComponent<ui::RectTransform>()->Place({0.5f, 1.0f}, {0, -144}, {1600, 112});
+    caption->GetComponent<ui::RectTransform>()->Place({0.5f, 1.0f}, {0, -130}, {1600, 140});
     caption->wrap = true;
+    caption->bestFit = true;  // a longer translation shrinks rather than spilling over the page
     auto* captionBinding = caption->Object().AddComponent<engine::LocalizedText>();
     captionBinding->SetReference(engine::Localization::kDefaultTable, "Comic_Page1");
     comic->pageCaption = captionBinding;

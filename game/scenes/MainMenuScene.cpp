@@ -13,6 +13,7 @@
 #include "game/frontend/MainMenu.h"
 #include "game/frontend/MusicPlayer.h"
 #include "game/levels/ScreenFader.h"
+#include "game/ui/SliderHandleScaler.h"
 #include "game/ui/UiText.h"
 
 namespace game::scenes {
@@ -146,6 +147,7 @@ void BuildMainMenuScene(engine::Engine& engine) {
         engine::SceneObject& row = Row(options->Object(), entry, theme);
         ui::Slider* s = ui::MakeSlider(row, 0, 1, 1);
         Size(s->Object(), 530, theme.controlHeight);
+        s->Object().AddComponent<game::SliderHandleScaler>();
         return s;
     };
     menu->musicSlider = slider("Options_Music");

@@ -23,13 +23,18 @@ void LandscapeNotice::EnsureExists() {
     if (Instance()) return;
     engine::ui::Canvas* canvas = engine::ui::MakeCanvas("LandscapeNoticeCanvas", kSortingOrder);
     canvas->Object().AddComponent<NoKeyboardFocus>();
+    canvas->Object().AddComponent<WholeScreenCanvas>();
     auto* notice = canvas->Object().AddComponent<LandscapeNotice>();
-    engine::ui::Text* text = engine::ui::MakeText(canvas->Object(), "", engine::ui::UiTheme::Default().bodySize, "Notice");
+    // Sized for the bar it lives in: an upright phone shows the landscape reference at about half
+    // size, so the notice is drawn larger than body text to read like it.
+    engine::ui::Text* text =
+        engine::ui::MakeText(canvas->Object(), "", engine::ui::UiTheme::Default().labelSize * 1.4f, "Notice");
     BindUiText(text, "Notice_Landscape");  // it outlives the menus where the language changes
     text->raycastTarget = false;
+    text->bold = true;
     text->color = engine::ui::UiTheme::Default().accent;
     // In the black band above the letterboxed world, clear of every screen's top bar.
-    text->GetComponent<engine::ui::RectTransform>()->CentreOn({0.5f, 0.25f}, {1800, 70});
+    text->GetComponent<engine::ui::RectTransform>()->CentreOn({0.5f, 0.25f}, {1700, 200});
     notice->text = text;
     text->Object().SetActive(false);
 }
@@ -62,9 +67,13 @@ void FocusInstaller::BeginFrame() {
     for (engine::ui::Canvas* canvas : canvases) {
         engine::SceneObject& root = canvas->Object();
         // Every screen is laid out for landscape, as the world is (it letterboxes to 16:9 and
-        // wider). On a screen held upright the layout keeps its landscape reference, whole and
-        // centred, rather than turning it upright and pushing its sides off screen.
-        if (auto* scaler = root.GetComponent<engine::ui::CanvasScaler>()) scaler->rotateReferenceForPortrait = false;
+        // wider). On a screen held upright a screen keeps its landscape layout in the world's
+        // band, whole and centred, rather than turning it upright (pushing its sides off) or
+        // stretching it over the bars (tearing its top bar and its centre apart).
+        if (auto* scaler = root.GetComponent<engine::ui::CanvasScaler>()) {
+            scaler->rotateReferenceForPortrait = false;
+            scaler->fitWorldViewport = !root.GetComponent<WholeScreenCanvas>();
+        }
         if (root.GetComponent<NoKeyboardFocus>() || root.GetComponent<CanvasFocusKeeper>()) continue;
         root.AddComponent<CanvasFocusKeeper>();
         auto* frame = root.AddComponent<UISelectionFrameController>();

@@ -25,6 +25,7 @@ TEST(CommandLineTest, BadInputIsRefusedWithAClearMessage) {
         {{"--window", "1280"}, "--window needs WIDTHxHEIGHT in pixels (each 64..8192), got '1280'"},
         {{"--window", "0x720"}, "--window needs WIDTHxHEIGHT in pixels (each 64..8192), got '0x720'"},
         {{"--window", "2400x1080px"}, "--window needs WIDTHxHEIGHT in pixels (each 64..8192), got '2400x1080px'"},
+        {{"--show", "shop"}, "--show must be options|treasure|levelup|pause|death|chest, got 'shop'"},
     };
     for (const Case& c : cases) EXPECT_EQ(app::ParseCommandLine(c.args).error, c.error);
 

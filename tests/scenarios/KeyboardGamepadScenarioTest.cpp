@@ -1,7 +1,7 @@
 // The game played with a keyboard and a gamepad alone: synthesized key and controller events,
-// delivered as the window delivers them, take the player from the main menu through the map,
-// a level, a level-up pick, the pause menu and its confirmation, and back to play. Whenever a
-// panel is open something on it is selected and framed.
+// delivered as the window delivers them, take the player from the main menu through its
+// options and back, the comic, the map, a level, a level-up pick, the pause menu and its confirmation,
+// and back to play. Whenever a panel is open something on it is selected and framed.
 #include <gtest/gtest.h>
 
 #include <SDL_events.h>
@@ -14,6 +14,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/frontend/ComicIntroController.h"
+#include "game/frontend/MainMenu.h"
 #include "game/player/KestroJoystick.h"
 #include "game/player/PlayerMovement.h"
 #include "game/skills/DashSkill.h"
@@ -95,13 +96,26 @@ protected:
             ASSERT_NE(Selected(), nullptr) << "focus lost on frame " << i;
         }
     }
+    // Steps until the condition holds (at most maxFrames), failing on any frame with nothing
+    // selected on the way.
+    template <typename Pred>
+    bool HoldFocusUntil(Pred pred, int maxFrames) {
+        for (int i = 0; i < maxFrames && !pred(); ++i) {
+            StepFrames(1);
+            if (!Selected()) {
+                ADD_FAILURE() << "focus lost on frame " << i;
+                return false;
+            }
+        }
+        return pred();
+    }
     bool CurtainUp() {
         auto* fader = game::ScreenFader::Instance();
         return !fader || !fader->BlocksInput();
     }
 };
 
-TEST_F(KeyboardGamepadScenario, MenuMapLevelLevelUpPauseAndBackWithoutEverLosingFocus) {
+TEST_F(KeyboardGamepadScenario, MenuOptionsComicMapLevelLevelUpPauseAndBackWithoutEverLosingFocus) {
     ASSERT_TRUE(engine().Scenes().LoadSceneImmediately("MainMenu"));
     HoldFocusFor(5);
     EXPECT_TRUE(Framed()) << Focused();
@@ -111,6 +125,42 @@ TEST_F(KeyboardGamepadScenario, MenuMapLevelLevelUpPauseAndBackWithoutEverLosing
     EXPECT_TRUE(Framed());
     Pad(SDL_CONTROLLER_BUTTON_DPAD_UP);
     EXPECT_EQ(Selected(), first) << "and so does the D-pad";
+
+    // Options: down to its button and Enter. The music slider takes the focus with its handle
+    // grown, the D-pad's left lowers the music, the arrows walk the rows down to Back, and Back
+    // gives the focus to the Options button again.
+    auto* mainMenu = engine::FindObjectOfType<game::MainMenu>();
+    ASSERT_NE(mainMenu, nullptr);
+    for (int i = 0; i < 4 && Selected() != mainMenu->focusAfterOptions.Get(); ++i) Key(SDLK_DOWN, SDL_SCANCODE_DOWN);
+    ASSERT_EQ(Selected(), mainMenu->focusAfterOptions.Get());
+    Key(SDLK_RETURN, SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(HoldFocusUntil([&] { return mainMenu->OptionsOpen(); }, 120));
+    HoldFocusFor(30);  // the panel fades in
+    engine::ui::Slider* music = mainMenu->musicSlider.Get();
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(Selected(), &music->Object());
+    EXPECT_TRUE(Framed());
+    EXPECT_FLOAT_EQ(music->handleRect->GetTransform().LocalScale().x, 1.25f) << "the focused slider's handle stands out";
+    const float loud = music->Value();
+    Pad(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    EXPECT_LT(music->Value(), loud) << "left and right change the focused slider";
+    EXPECT_EQ(Selected(), &music->Object());
+    for (int i = 0; i < 8 && Focused() != "Button"; ++i) {
+        Key(SDLK_DOWN, SDL_SCANCODE_DOWN);
+        HoldFocusFor(2);
+        EXPECT_TRUE(Framed()) << Focused();
+    }
+    ASSERT_EQ(Focused(), "Button") << "Back, the panel's only button";
+    ASSERT_TRUE(Selected()->GetTransform().IsChildOf(mainMenu->optionsPanel->GetTransform())) << "the arrows stay in the panel";
+    HoldFocusFor(10);
+    EXPECT_FLOAT_EQ(music->handleRect->GetTransform().LocalScale().x, 1) << "left behind, the handle is back to size";
+    Pad(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(HoldFocusUntil([&] { return !mainMenu->OptionsOpen(); }, 120));
+    HoldFocusFor(30);
+    EXPECT_EQ(Selected(), mainMenu->focusAfterOptions.Get()) << "back on the button that opened the options";
+    EXPECT_TRUE(Framed());
+    for (int i = 0; i < 4 && Selected() != first; ++i) Key(SDLK_UP, SDL_SCANCODE_UP);
+    ASSERT_EQ(Selected(), first);
     Key(SDLK_RETURN, SDL_SCANCODE_RETURN);
 
     // A first story run opens with the comic: Next is focused, and Enter and A turn its pages.

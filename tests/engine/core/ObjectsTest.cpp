@@ -108,6 +108,13 @@ TEST_F(LookupTest, TagsAndTypesSkipInactiveAndDestroyedObjects) {
     EXPECT_EQ(engine().FindWithTag("Enemy"), nullptr);
     EXPECT_EQ(engine().FindWithTag("Player"), c);
     EXPECT_EQ(engine().FindWithTag("NoSuchTag"), nullptr);
+    // A tag resolved before anything carries it answers as its name does.
+    const engine::Engine::Tag boss = engine().ResolveTag("Boss");
+    EXPECT_EQ(engine().FindWithTag(boss), nullptr);
+    c->SetTag("Boss");
+    EXPECT_EQ(engine().FindWithTag(boss), c);
+    c->SetActive(false);
+    EXPECT_EQ(engine().FindWithTag(boss), nullptr);
 }
 
 TEST_F(LookupTest, FindObjectsOfTypeFindsDerivedTypesInCreationOrder) {

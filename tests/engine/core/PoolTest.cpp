@@ -117,6 +117,52 @@ TEST_F(PoolTest, APooledChildOfADestroyedParentGoesBackToItsPool) {
     EXPECT_EQ(Spawn(), child);
 }
 
+// A pooled object parks only what its template built: a number or a visual attached during its
+// life must not come back with the next life.
+TEST_F(PoolTest, WhatALifeAttachedToAPooledObjectDoesNotStayWithIt) {
+    ObjectTemplate::RegisterPooled("Holder", [](engine::Engine& e) {
+        SceneObject* o = e.CreateObject("Holder");
+        e.CreateObject("Part")->GetTransform().SetParent(&o->GetTransform(), false);
+        return o;
+    });
+    SceneObject* holder = engine::Instantiate(ObjectTemplate::Find("Holder"));
+    SceneObject* part = &holder->GetTransform().Children()[0]->Owner();
+    SceneObject* spark = engine::Instantiate(ObjectTemplate::Find("Spark"), {}, 0, &part->GetTransform());
+    SceneObject* plain = Create("Plain");
+    plain->GetTransform().SetParent(&holder->GetTransform(), false);
+    const Ref<SceneObject> plainRef = plain;
+    engine().Destroy(holder);
+    StepFrames(1);
+
+    EXPECT_FALSE(plainRef) << "a plain child is destroyed";
+    EXPECT_EQ(spark->GetTransform().Parent(), nullptr);
+    EXPECT_EQ(Spawn(), spark) << "another pool's object went back to its own pool";
+    SceneObject* again = engine::Instantiate(ObjectTemplate::Find("Holder"));
+    ASSERT_EQ(again, holder);
+    ASSERT_EQ(again->GetTransform().Children().size(), 1u) << "the template's own part stays, alone";
+    EXPECT_EQ(&again->GetTransform().Children()[0]->Owner(), part);
+    EXPECT_TRUE(part->GetTransform().Children().empty());
+}
+
+// A parent and its child destroyed in the same frame, the parent first: the child goes once.
+TEST_F(PoolTest, AChildDestroyedInTheSameFrameAsItsParentGoesOnce) {
+    for (bool pooledParent : {false, true}) {
+        SCOPED_TRACE(pooledParent ? "pooled parent" : "plain parent");
+        if (pooledParent)
+            ObjectTemplate::RegisterPooled("Box", [](engine::Engine& e) { return e.CreateObject("Box"); });
+        SceneObject* parent = pooledParent ? engine::Instantiate(ObjectTemplate::Find("Box")) : Create("Box");
+        SceneObject* pooledChild = engine::Instantiate(ObjectTemplate::Find("Spark"), {}, 0, &parent->GetTransform());
+        SceneObject* plainChild = Create("Plain");
+        plainChild->GetTransform().SetParent(&parent->GetTransform(), false);
+        engine().Destroy(parent);
+        engine().Destroy(pooledChild);
+        engine().Destroy(plainChild);
+        StepFrames(1);
+        EXPECT_EQ(Spawn(), pooledChild);
+        EXPECT_NE(Spawn(), pooledChild) << "parked once, so handed out once";
+    }
+}
+
 TEST_F(PoolTest, LeavingTheSceneReallyDestroysPooledObjects) {
     engine().Scenes().Register("Field", [](engine::Engine&) {});
     engine().Scenes().Register("Other", [](engine::Engine&) {});

@@ -247,6 +247,45 @@ TEST_F(RenderTest, LinesTileTheirTextureAndScrollWithTheOffset) {
     EXPECT_TRUE(At({-2.25f, 0}, kRed));
 }
 
+TEST_F(RenderTest, MaterialTextureOffsetShiftsThePictureAndWrapsIt) {
+    // Four units square: one picture with red and blue halves side by side, one with red over
+    // blue; the colours at the quarters tell where each picture moved.
+    SpriteRenderer* across = Place(HalfAndHalf(), {-3, 0});
+    SpriteRenderer* up = Place(SpriteCache::Get({"test.topAndBottom", 32, 32, {0.5f, 0.5f}, 32, [](PixelCanvas& p) {
+                                   p.FillPolygon(std::vector<Vec2>{{0, 0}, {32, 0}, {32, 16}, {0, 16}}, kRed);
+                                   p.FillPolygon(std::vector<Vec2>{{0, 16}, {32, 16}, {32, 32}, {0, 32}}, kBlue);
+                               }}),
+                               {3, 0});
+    for (SpriteRenderer* r : {across, up}) r->GetTransform().SetLocalScale({4, 4, 1});
+    // Each point shows the texture at its own place plus the offset, wrapped.
+    struct Case {
+        float offset;
+        Color across[4];  // at x = -1.5 .. 1.5 from its centre, left to right
+        Color up[4];      // at y = -1.5 .. 1.5, bottom to top
+    };
+    const Case cases[] = {
+        {0, {kRed, kRed, kBlue, kBlue}, {kBlue, kBlue, kRed, kRed}},
+        {0.5f, {kBlue, kBlue, kRed, kRed}, {kRed, kRed, kBlue, kBlue}},  // half a texture: the halves swap
+        {0.25f, {kRed, kBlue, kBlue, kRed}, {kBlue, kRed, kRed, kBlue}},  // a quarter wraps round
+        {-0.75f, {kRed, kBlue, kBlue, kRed}, {kBlue, kRed, kRed, kBlue}},  // the same, counted the other way
+        {7, {kRed, kRed, kBlue, kBlue}, {kBlue, kBlue, kRed, kRed}},  // whole textures: as it is
+    };
+    for (const Case& c : cases) {
+        Material m;
+        m.textureOffset = {c.offset, 0};
+        across->SetMaterial(m);
+        m.textureOffset = {0, c.offset};
+        up->SetMaterial(m);
+        StepFrames(1);
+        for (int i = 0; i < 4; ++i) {
+            const float at = -1.5f + static_cast<float>(i);
+            EXPECT_TRUE(At({-3 + at, 0}, c.across[i])) << "across, offset " << c.offset << ", quarter " << i;
+            EXPECT_TRUE(At({3, at}, c.up[i])) << "up, offset " << c.offset << ", quarter " << i;
+        }
+        EXPECT_TRUE(At({-3, 2.5f}, kBackground)) << "the rectangle itself stays put";
+    }
+}
+
 TEST_F(RenderTest, ALongTiledLineIsDrawnAlongItsWholeLength) {
     // Over a thousand short tiles, most of them far off screen, at an offset whose tile ends
     // round a hair past the texture's edge.

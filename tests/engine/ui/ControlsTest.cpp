@@ -239,6 +239,50 @@ TEST_F(ControlsTest, ScrollViewKeepsTheSelectedItemVisible) {
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1);
 }
 
+TEST_F(ControlsTest, ScrollbarShowsTheVisibleShareAndMovesTheView) {
+    ui::ScrollView* scroll = ui::MakeScrollView(Root());
+    scroll->GetComponent<ui::RectTransform>()->Place({0, 0}, {200, 100}, {600, 500});
+    ui::Scrollbar* bar = ui::MakeScrollbar(Root(), /*horizontal=*/false);
+    bar->GetComponent<ui::RectTransform>()->Place({0, 0}, {820, 100}, {20, 500});
+    scroll->verticalScrollbar = bar;
+    std::vector<ui::Button*> items;
+    for (int i = 0; i < 20; ++i) items.push_back(ui::MakeButton(scroll->content->Object(), "Item"));
+    StepFrames(2);
+    const float share = scroll->viewport->Size().y / scroll->content->Size().y;
+    ASSERT_LT(share, 0.5f);
+    EXPECT_NEAR(bar->Size(), share, 1e-4f);
+    EXPECT_FLOAT_EQ(bar->Value(), 0) << "at the top";
+    auto handle = [&] { return bar->handleRect->ScreenRect(); };
+    EXPECT_NEAR(handle().h, 500 * share, 0.5f) << "the handle spans the visible share";
+    EXPECT_NEAR(handle().y, 100, 0.5f);
+
+    // Scrolling by the selection moves the handle to the bottom.
+    Events().SetSelected(&items[0]->Object());
+    for (int i = 1; i < 20; ++i) Navigate(MoveDirection::Down);
+    StepFrames(1);
+    EXPECT_FLOAT_EQ(bar->Value(), 1);
+    EXPECT_NEAR(handle().yMax(), 600, 0.5f);
+
+    // Pressing the bar's top and dragging to its middle scroll the view there.
+    Events().InjectPointerDown({830, 101}, 2);
+    StepFrames(1);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1, 1e-3f) << "back at the top";
+    Events().InjectPointerMove({830, 350}, 2);
+    StepFrames(1);
+    Events().InjectPointerUp({830, 350}, 2);
+    StepFrames(1);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 0.5f, 0.01f);
+    EXPECT_NEAR(bar->Value(), 0.5f, 0.01f);
+
+    // A list that fits has nothing to scroll: the bar hides, and shows again when it grows.
+    for (size_t i = 3; i < items.size(); ++i) engine::Destroy(&items[i]->Object());
+    StepFrames(3);
+    EXPECT_FALSE(bar->Object().ActiveSelf());
+    for (int i = 0; i < 20; ++i) ui::MakeButton(scroll->content->Object(), "More");
+    StepFrames(3);
+    EXPECT_TRUE(bar->Object().ActiveSelf());
+}
+
 TEST_F(ControlsTest, JoystickViewDrivesTheJoystickAndItsImages) {
     ui::Image* area = At(Root(), "Joystick Area", {0, 0, 960, 1080});
     area->color = engine::Color::Clear();

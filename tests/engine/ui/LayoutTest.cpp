@@ -87,6 +87,37 @@ TEST_F(LayoutTest, ScalerModes) {
     EXPECT_FLOAT_EQ(scaler->ScaleFor({1080, 2400}), 2);
 }
 
+TEST_F(LayoutTest, CanvasFittedToTheWorldViewportKeepsTheWorldsBandOnAnyShape) {
+    auto* scaler = Root().GetComponent<ui::CanvasScaler>();
+    scaler->rotateReferenceForPortrait = false;
+    scaler->fitWorldViewport = true;
+    ui::Button* corner = ButtonAt({0, 0, 200, 100}, "Corner");
+    bool clicked = false;
+    corner->onClick.AddListener([&] { clicked = true; });
+    struct Case {
+        Vec2 screen;
+        Rect band;  // pixels: where the world shows, and the canvas with it
+    };
+    const Case cases[] = {
+        {{1920, 1080}, {0, 0, 1920, 1080}},
+        {{2400, 1080}, {0, 0, 2400, 1080}},           // 20:9 sideways: all of it
+        {{1080, 2400}, {0, 896, 1080, 608}},          // upright: the centred 16:9 band
+        {{3000, 1000}, {333, 0, 2333, 1000}},         // wider than 21:9: the centred 21:9 band
+    };
+    for (const Case& c : cases) {
+        SetScreen(c.screen.x, c.screen.y);
+        StepFrames(1);
+        const float s = MainCanvas().ScaleFactor();
+        ExpectRect(Root().GetComponent<ui::RectTransform>()->ScreenRect(), c.band, "canvas");
+        EXPECT_NEAR(MainCanvas().CanvasSize().y, 1080, 1) << "the reference height fits the band";
+        ExpectRect(corner->GetComponent<ui::RectTransform>()->ScreenRect(), {c.band.x, c.band.y, 200 * s, 100 * s},
+                   "a control in the canvas's corner sits in the band's");
+        clicked = false;
+        Click(corner);
+        EXPECT_TRUE(clicked) << "presses find it where it is drawn, " << c.screen.x << "x" << c.screen.y;
+    }
+}
+
 TEST_F(LayoutTest, VerticalGroupPlacesChildrenWithPaddingSpacingAlignmentAndExpansion) {
     ui::RectTransform* panel = ui::MakeRect(Root(), "Panel");
     panel->Place({0, 0}, {100, 100}, {600, 800});

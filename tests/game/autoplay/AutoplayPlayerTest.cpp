@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Core.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/UI.h"
@@ -55,6 +57,42 @@ TEST_F(AutoplayPlayerTest, SteersAwayFromTheNearestEnemyTowardCrystalsAndAlongTh
         }
         if (c.hero.x > 10) {
             EXPECT_LE(d.x, 0) << "never into the wall";
+        }
+    }
+}
+
+// In a horde the hero kites: away from the thick of the swarm, never into a wall, and it keeps
+// its course through a swarm that is as thick on every side.
+TEST_F(AutoplayPlayerTest, KitesACrowdTowardOpenGroundAndKeepsItsCourse) {
+    AutoplayPlayer player;
+    player.fieldHalfSize = {20, 12};
+    auto ring = [](Vec2 centre, float radius, int count, float fromDeg, float toDeg) {
+        std::vector<Vec2> out;
+        for (int i = 0; i < count; ++i)
+            out.push_back(centre + engine::math::Rotate({radius, 0}, fromDeg + (toDeg - fromDeg) * static_cast<float>(i) / static_cast<float>(count)));
+        return out;
+    };
+    struct Case {
+        const char* name;
+        Vec2 hero;
+        std::vector<Vec2> enemies;
+        Vec2 course;
+        Vec2 expected;  // the heading, within 50 degrees
+    };
+    const Case cases[] = {
+        {"a swarm to the east: go west", {0, 0}, ring({0, 0}, 2, 30, -80, 80), {}, {-1, 0}},
+        {"the swarm to the west, a wall to the east: out along the wall", {18, 0}, ring({18, 0}, 2.5f, 30, 100, 260), {}, {0, 1}},
+        {"surrounded evenly: keep the course", {0, 0}, ring({0, 0}, 2, 48, 0, 360), {0, -1}, {0, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vec2 d = player.Kite(c.hero, c.enemies, {}, c.course);
+        EXPECT_NEAR(d.Magnitude(), 1, 1e-3f);
+        if (c.expected.y != 0 && c.expected.x == 0 && c.course == Vec2{}) {
+            EXPECT_GT(std::fabs(d.y), 0.64f) << d.x << ", " << d.y;  // either way along the wall
+            EXPECT_LT(d.x, 0.45f) << "along the wall, not into it";
+        } else {
+            EXPECT_GT(Vec2::Dot(d, c.expected), 0.64f) << d.x << ", " << d.y;
         }
     }
 }

@@ -16,6 +16,7 @@
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/player/HeroTemplate.h"
 #include "game/player/PlayerHealth.h"
+#include "tests/game/bosses/BossTestPhases.h"
 #include "tests/support/TestWorld.h"
 
 namespace bosses_test {
@@ -28,24 +29,9 @@ protected:
         TestWorld::SetUp();
         InstallGame();
         store = Create("PlayerStats")->AddComponent<game::PlayerStatsSingleton>();
-        RegisterPhase<game::RividiPhase1Controller>("TestRividiPhase0");
-        RegisterPhase<game::RividiPhase2Controller>("TestRividiPhase1");
-        RegisterPhase<game::RividiPhase03Controller>("TestRividiPhase2");
-    }
-
-    template <typename Phase>
-    static void RegisterPhase(const char* name) {
-        engine::ObjectTemplate::Register(name, [name](engine::Engine& e) {
-            engine::SceneObject* o = e.CreateObject(name);
-            o->SetTag("Boss");
-            o->SetLayer(engine::Layers::NameToLayer("Boss"));
-            auto* body = o->AddComponent<engine::Body2D>();
-            body->SetFreezeRotation(true);
-            body->SetMass(200);
-            o->AddComponent<engine::CircleCollider2D>(1.0f);
-            o->AddComponent<Phase>();
-            return o;
-        });
+        RegisterTestPhase<game::RividiPhase1Controller>("TestRividiPhase0", 1, 200);
+        RegisterTestPhase<game::RividiPhase2Controller>("TestRividiPhase1", 1, 200);
+        RegisterTestPhase<game::RividiPhase03Controller>("TestRividiPhase2", 1, 200);
     }
 
     engine::SceneObject* MakeHero(engine::Vec2 at) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Core.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/enemies/EnemyController.h"
+#include "game/enemies/FlyEnemy.h"
 #include "game/enemies/EnemyKinds.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/enemies/StatusEffects.h"
@@ -123,6 +127,69 @@ TEST_F(EnemyTemplateTest, TheTemplateComposesTheListedPartsAndTheNumbers) {
     EXPECT_NE(enemy->Life(), nullptr);
     EXPECT_NE(enemy->Status(), nullptr);
     EXPECT_EQ(stag->GetComponents<game::StatusEffects>().size(), 1u) << "the controller adds nothing to a composed enemy";
+}
+
+
+// The spawners replace kills from the pool: every kind of the table comes back as its template
+// built it, whatever its last life did to it (a hit, a freeze that moved its layer and stilled
+// its animation, a burn's visual, a number over its head, a turn to the left).
+TEST_F(EnemyTemplateTest, EveryKindComesBackFromThePoolAsBuilt) {
+    engine::ObjectTemplate::Register("Crystal", [](engine::Engine& e) { return e.CreateObject("Crystal"); });
+    game::RegisterEnemyTemplates();
+    engine::SceneObject* hero = Create("Hero");
+    hero->SetTag("Player");
+    hero->GetTransform().SetPosition({12, 0, 0});
+    const game::EnemyKindTable table = game::LoadEnemyKinds();
+    std::vector<std::string> names;
+    for (const game::EnemyKind& k : table.kinds) names.push_back(k.name);
+    for (const game::FlyerKind& k : table.flyers) names.push_back(k.name);
+    ASSERT_EQ(names.size(), 7u);
+    const int enemyLayer = engine::Layers::NameToLayer("Enemy");
+
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const engine::ObjectTemplate kind = engine::ObjectTemplate::Find(name);
+        engine::SceneObject* first = engine::Instantiate(kind, {0, 0, 0});
+        ASSERT_NE(first, nullptr);
+        auto* ground = first->GetComponent<game::EnemyController>();
+        auto* flyer = first->GetComponent<game::FlyEnemy>();
+        ASSERT_TRUE(ground || flyer);
+        game::Damageable& damageable = ground ? static_cast<game::Damageable&>(*ground) : *flyer;
+        game::StatusFlags& flags = ground ? static_cast<game::StatusFlags&>(*ground) : *flyer;
+        const int health = ground ? ground->health : flyer->health;
+        const float speed = ground ? ground->moveSpeed : flyer->moveSpeed;
+        const size_t children = first->GetTransform().Children().size();
+        StepSeconds(1.5f);  // past the start freeze
+
+        damageable.TakeHit({.amount = 1, .status = game::StatusKind::MintFreeze});
+        if (ground) {
+            ground->FullFreeze();
+            ground->Burn();
+        }
+        first->GetComponent<engine::render::SpriteRenderer>()->SetFlipX(true);
+        StepFrames(2);
+        ASSERT_GT(first->GetTransform().Children().size(), children) << "the hit and the status left their visuals on it";
+        damageable.TakeHit({.amount = 100000});
+        StepSeconds(0.3f);
+
+        engine::SceneObject* again = engine::Instantiate(kind, {2, 0, 0});
+        ASSERT_EQ(again, first) << "the kill was parked and handed out again";
+        EXPECT_EQ(again->GetTransform().Children().size(), children) << "only the template's own children";
+        EXPECT_EQ(ground ? ground->health : flyer->health, health);
+        EXPECT_FLOAT_EQ(ground ? ground->moveSpeed : flyer->moveSpeed, speed);
+        EXPECT_EQ(again->Layer(), enemyLayer);
+        EXPECT_FALSE(flags.isFullFrozen || flags.isMintFrozen || flags.isBurned || flags.isSmallBurning || flags.isHoneySlowed);
+        EXPECT_TRUE(again->GetComponent<engine::render::Animator>()->Enabled());
+        EXPECT_FALSE(again->GetComponent<engine::render::SpriteRenderer>()->FlipX());
+        EXPECT_TRUE(ground ? ground->isFrozen : flyer->isFrozen) << "a new life starts with the start freeze";
+
+        // And it lives that life: it comes for the hero once the freeze is over.
+        StepSeconds(1.5f);
+        EXPECT_GT(again->GetTransform().Position().x, 2.2f);
+        EXPECT_FALSE(damageable.IsDead());
+        damageable.TakeHit({.amount = 100000});
+        StepSeconds(0.3f);
+    }
 }
 
 }  // namespace
