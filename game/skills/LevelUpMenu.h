@@ -59,7 +59,11 @@ private:
     void SelectFirst();
     void CloseEmptyOffer();
 
+    engine::SceneObject* TakeCard();
+
     std::vector<engine::Ref<engine::SceneObject>> buttons_;
+    // Every card built so far, shown or not: a level-up reuses them instead of building new ones.
+    std::vector<engine::Ref<engine::SceneObject>> cards_;
     engine::Connection levelUpConnection_;
 };
 
