@@ -6,6 +6,7 @@
 #include "game/abilities/HeroAbilityTemplates.h"
 #include "game/abilities/SummonTemplates.h"
 #include "game/bosses/BossTemplates.h"
+#include "game/bosses/RidorereTemplates.h"
 #include "game/content/HeroLook.h"
 #include "game/content/LevelUpHud.h"
 #include "game/enemies/EnemyTemplates.h"
@@ -35,6 +36,7 @@ void RegisterContent(engine::Engine& engine) {
     RegisterEnemyTemplates();
     RegisterHazardTemplates();
     RegisterBossTemplates();
+    RegisterRidorereTemplates();
     RegisterDogTemplates();
     RegisterCrystalTemplate();
     RegisterChestTemplate();

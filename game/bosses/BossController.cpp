@@ -74,14 +74,16 @@ engine::Routine BossController::ActivateTriggerAfterDelay() {
     if (auto* zone = bossTriggerCollider.Get()) {
         zone->SetEnabled(true);
         isTriggerActive = true;
-        // A hero standing still inside may be asleep to the physics, which then never reports
-        // the contact: wake whatever the zone covers.
-        const engine::Bounds2D b = zone->Bounds();
-        engine::Physics2D::OverlapBoxAll(b.Center(), b.Size(), 0, engine::Physics2D::kAllLayers, covered_);
-        for (engine::Collider2D* c : covered_)
-            if (engine::Body2D* body = c->AttachedRigidbody()) body->WakeUp();
+        WakeWhatItCovers(*zone, covered_);
     }
     OnArmed();
+}
+
+void BossController::WakeWhatItCovers(const engine::Collider2D& zone, std::vector<engine::Collider2D*>& scratch) {
+    const engine::Bounds2D b = zone.Bounds();
+    engine::Physics2D::OverlapBoxAll(b.Center(), b.Size(), 0, engine::Physics2D::kAllLayers, scratch);
+    for (engine::Collider2D* c : scratch)
+        if (engine::Body2D* body = c->AttachedRigidbody()) body->WakeUp();
 }
 
 void BossController::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -91,6 +91,9 @@ public:
     void ActivatePhase(int phaseIndex);
     // Creates an effect at a point and removes it after `lifetime` seconds (nothing when unset).
     static engine::SceneObject* SpawnEffect(const engine::ObjectTemplate& effect, engine::Vec3 at, float lifetime);
+    // A hero standing still inside a zone that has just appeared may be asleep to the physics,
+    // which then never reports the contact: wakes every body the zone's bounds cover.
+    static void WakeWhatItCovers(const engine::Collider2D& zone, std::vector<engine::Collider2D*>& scratch);
     // The display name on the health bar.
     virtual const char* BossName() const = 0;
 

@@ -73,14 +73,30 @@ void BossPhaseController::PlayOneShot(engine::audio::AudioSource* source, const 
     source->pitch = before;
 }
 
+void BossPhaseController::StartLoopFade(engine::RoutineHandle& fade, engine::audio::AudioSource* source, float target,
+                                        float duration, bool realTime) {
+    StopRoutine(fade);
+    fade = {};
+    if (source) fade = StartRoutine(FadeLoop(source, target, duration, realTime));
+}
+
+void BossPhaseController::SilenceLoop(engine::RoutineHandle& fade, engine::audio::AudioSource* source) {
+    StopRoutine(fade);
+    fade = {};
+    if (!source) return;
+    source->volume = 0;
+    source->Stop();
+}
+
 engine::Routine BossPhaseController::FadeLoop(engine::Ref<engine::audio::AudioSource> source, float target,
-                                             float duration) {
+                                             float duration, bool realTime) {
     engine::audio::AudioSource* src = source.Get();
     if (!src) co_return;
     const float from = std::clamp(src->volume, 0.0f, 1.0f);
     const float to = std::clamp(target, 0.0f, 1.0f);
     if (to > 0 && !src->IsPlaying()) src->Play();
-    for (float t = 0; duration > 0 && t < duration; t += engine::Time::unscaledDeltaTime()) {
+    for (float t = 0; duration > 0 && t < duration;
+         t += realTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime()) {
         if (!(src = source.Get())) co_return;
         src->volume = engine::math::Lerp(from, to, t / duration);
         co_await engine::NextFrame();

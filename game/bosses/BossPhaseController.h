@@ -65,10 +65,17 @@ protected:
     // for this shot only; the volume clamped to 0..1.
     static void PlayOneShot(engine::audio::AudioSource* source, const engine::audio::AudioClip* clip, float volume,
                             PitchRange pitch = {0, 0});
-    // A looping sound's fade: linear in real seconds from the source's volume to `target` (both
-    // clamped to 0..1), at once for a duration of 0 or less. Fading up starts a source that is
-    // not playing; a fade that ends at 0 stops it. Start a new fade only after stopping the old.
-    static engine::Routine FadeLoop(engine::Ref<engine::audio::AudioSource> source, float target, float duration);
+    // A looping sound's fade: linear in real seconds (game seconds when `realTime` is false)
+    // from the source's volume to `target` (both clamped to 0..1), at once for a duration of 0
+    // or less. Fading up starts a source that is not playing; a fade that ends at 0 stops it.
+    // Start a new fade only after stopping the old.
+    static engine::Routine FadeLoop(engine::Ref<engine::audio::AudioSource> source, float target, float duration,
+                                    bool realTime = true);
+    // The same as this phase's routine: a new fade on the handle stops the old one first.
+    void StartLoopFade(engine::RoutineHandle& fade, engine::audio::AudioSource* source, float target, float duration,
+                       bool realTime);
+    // Stops the fade and silences the source at once.
+    void SilenceLoop(engine::RoutineHandle& fade, engine::audio::AudioSource* source);
 
     engine::Ref<engine::render::SpriteRenderer> spriteRenderer;
     engine::Ref<engine::render::Animator> animator;

@@ -452,9 +452,21 @@ void PlayerMovement::ApplyWebSlow() {
 }
 
 void PlayerMovement::RemoveWebSlow() {
+    activeWebs.clear();
     isSlowedByWeb = false;
     webSlowMultiplier = 1;
     SetWebColor(false);
+}
+
+void PlayerMovement::ApplyWebSlow(const engine::Component& web) {
+    const std::uint64_t id = web.InstanceId();
+    if (std::find(activeWebs.begin(), activeWebs.end(), id) == activeWebs.end()) activeWebs.push_back(id);
+    if (!isSlowedByWeb) ApplyWebSlow();
+}
+
+void PlayerMovement::RemoveWebSlow(const engine::Component& web) {
+    std::erase(activeWebs, web.InstanceId());
+    if (activeWebs.empty() && isSlowedByWeb) RemoveWebSlow();
 }
 
 void PlayerMovement::SetWebColor(bool apply) {

@@ -105,6 +105,7 @@ public:
     std::uint32_t enemyLayer = 0, bossLayer = 0;         // masks of "Enemy" and "Boss"
     engine::Vec2 lastMoveDirection{};                    // smoothed direction on ice
     std::vector<std::uint64_t> activeIceZones;           // ids of the ice zones the hero stands in
+    std::vector<std::uint64_t> activeWebs;               // ids of the webs the hero stands in
 
     // Seconds a lightning line and hit effect stay, and a dash-hit effect.
     static constexpr float kLightningLineLifetime = 0.25f;
@@ -135,6 +136,9 @@ public:
     void StopSliding(const engine::Component& zone);
     void ApplyWebSlow();
     void RemoveWebSlow();
+    // Webs pass themselves: the slow holds while the hero stands in any of them.
+    void ApplyWebSlow(const engine::Component& web);
+    void RemoveWebSlow(const engine::Component& web);
     void SetWebColor(bool apply);
     bool IsSliding() const { return isSliding; }
     bool IsElectricParticlesActive() const { return electricParticlesActive; }
