@@ -75,6 +75,7 @@ void LevelUpMenu::ClearButtons() {
     for (const auto& card : cards_)
         if (engine::SceneObject* c = card.Get()) c->SetActive(false);
     buttons_.clear();
+    ++offers_;
 }
 
 engine::SceneObject* LevelUpMenu::TakeCard() {
