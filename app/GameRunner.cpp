@@ -136,6 +136,11 @@ RunOutcome RunGame(const Options& options) {
     }
     engine.Scenes().LoadSceneImmediately(options.scene);
     const int startLoads = engine.Scenes().ScenesLoaded();
+    // Attempts at the start scene (a retry from the death screen reloads it) and when the hero
+    // first fell, for the balance figures: how long a hero lasts, and how often it takes a retry.
+    int attempts = 1;
+    int loadsSeen = startLoads;
+    double firstDeathAt = -1;
 
     const bool limited = options.frames || options.seconds;
     const double headlessDt = options.fixedDt.value_or(1.0 / 60.0);
@@ -186,6 +191,11 @@ RunOutcome RunGame(const Options& options) {
         stats.ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         census.Sample();
         ++frames;
+        if (engine.Scenes().ScenesLoaded() != loadsSeen) {
+            loadsSeen = engine.Scenes().ScenesLoaded();
+            if (engine.Scenes().ActiveSceneName() == options.scene) ++attempts;
+        }
+        if (firstDeathAt < 0 && engine::RunStatus::Result() == "died") firstDeathAt = engine::Time::timeAsDouble();
         if (!options.headless) {
             // The back buffer is only sure to hold the frame before it is presented.
             if (!options.screenshot.empty() && stopsNow()) {
@@ -213,6 +223,9 @@ RunOutcome RunGame(const Options& options) {
     s["result"] = engine::RunStatus::Result();
     game::FillRunSummary(s);
     census.Fill(s);
+    s["attempts"] = attempts;
+    if (firstDeathAt >= 0) s["first_death_at"] = std::round(firstDeathAt * 1000) / 1000;
+    else s["first_death_at"] = nullptr;
     s["seed"] = options.seed;
     s["frame_ms"] = stats.ToJson();
     return out;

@@ -10,6 +10,9 @@
 #include "engine/physics/Body2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/abilities/ClawsGun.h"
+#include "game/abilities/FireBall.h"
+#include "game/abilities/HeroGun.h"
 #include "game/bosses/BossBullet.h"
 #include "game/bosses/BossController.h"
 #include "game/bosses/BossHazardMark.h"
@@ -28,9 +31,21 @@ constexpr float kChestWeight = 1.5f;
 constexpr float kChestPassRadius = 1.2f;  // world units past a chest before turning back
 constexpr float kFleeWeight = 2.2f;
 constexpr float kEdgeWeight = 1.6f;
+constexpr float kKiteRadius = 6;      // world units: the insects that make up the swarm to circle
+constexpr float kKiteAway = 0.5f;     // share of the kite that backs away from the swarm
+constexpr float kKiteAround = 1.0f;   // share that runs round it
+constexpr float kKiteFull = 0.6f;     // swarm pull (sum of 1/d) at which the kite is at full strength
+constexpr float kKiteWeight = 1.4f;
+constexpr float kOneSided = 0.15f;    // share of the flee across the edge that picks the side to slide to
+constexpr int kFewInsects = 2;        // this many near insects are dodged one by one, more are a swarm
+constexpr float kCrystalGuard = 1.3f;  // world units: a crystal with an insect this near is left
+constexpr float kCrystalSafe = 2;      // world units: ...unless it is this near the hero
 constexpr float kEdgeBand = 2.5f;  // world units inside the field where the edge starts to push
 constexpr float kDangerPush = 3;   // a danger's push at its centre, falling to 0 at its rim
-constexpr float kBossKeepAway = 5.5f;          // world units from a fighting boss
+constexpr float kBossKeepAway = 5.5f;          // world units: the most kept from a fighting boss
+constexpr float kBossInReach = 0.75f;          // of the weapon's reach: how near a boss is fought
+constexpr float kBossKeepShare = 0.6f;         // of the weapon's reach: nearer than this pushes away
+constexpr float kClawsBossReach = 2.6f;        // world units: the slash reaches into a boss's body
 constexpr float kChargeLookAhead = 9;         // world units ahead of a charge that it threatens
 constexpr float kChargeSideReach = 2.6f;       // world units either side of its line
 constexpr float kMarkMargin = 0.6f;            // world units kept clear of a marked patch
@@ -50,6 +65,7 @@ std::vector<std::string>& AutoplayPlayer::CrystalTags() {
 
 void AutoplayPlayer::OnSceneLoaded() {
     nextWander_ = 0;
+    reach_ = 0;
     Release();
     engine::Engine* engine = engine::Engine::Instance();
     const std::string& scene = engine ? engine->Scenes().ActiveSceneName() : lastScene_;
@@ -70,6 +86,16 @@ std::string_view AutoplayPlayer::DeathAnswer(int revivesAsked, int retries) cons
     return "LeaveButton";
 }
 
+float AutoplayPlayer::WeaponReach(engine::Engine& engine) {
+    // What the player has learnt of the weapon from watching it: how far its shots go, and
+    // that the claws slash only what stands at the hero's side.
+    if (reach_ > 0) return reach_;
+    if (const FireBall* gun = engine.FindObjectOfType<FireBall>()) reach_ = gun->attackRadius;
+    else if (engine.FindObjectOfType<ClawsGun>()) reach_ = kClawsBossReach;
+    else if (const HeroGun* gun = engine.FindObjectOfType<HeroGun>()) reach_ = gun->attackRadius;
+    return reach_ > 0 ? reach_ : kBossKeepAway / kBossKeepShare;
+}
+
 void AutoplayPlayer::TapButton(engine::Engine& engine, std::string_view name) {
     auto* events = engine::ui::EventSystem::Current();
     engine::SceneObject* button = engine.Find(name);
@@ -81,12 +107,15 @@ bool AutoplayPlayer::AnswerScreen(engine::Engine& engine) {
     auto* events = engine::ui::EventSystem::Current();
     const bool paused = engine::Time::timeScale() == 0;
     const bool hero = engine.FindWithTag("Player") != nullptr;
+    const double now = engine::Time::unscaledTimeAsDouble();
     if (!paused && hero) {
-        focused_.Reset();
         dead_ = false;
+        // Play's own controls never take the focus, so a focused control while the level runs
+        // is a window left open (a chest's prize whose pause a level-up menu closing over it
+        // lifted): it is read and pressed as it would be paused, and the hero keeps moving.
+        PressFocusedWhenRead(events, now);
         return false;
     }
-    const double now = engine::Time::unscaledTimeAsDouble();
     const ScreenFader* fader = ScreenFader::Instance();
     const AdsManager* ads = AdsManager::Instance();
     if ((fader && fader->Busy()) || (ads && ads->adInProgress)) {
@@ -109,6 +138,11 @@ bool AutoplayPlayer::AnswerScreen(engine::Engine& engine) {
         return true;
     }
     dead_ = false;
+    PressFocusedWhenRead(events, now);
+    return true;
+}
+
+void AutoplayPlayer::PressFocusedWhenRead(engine::ui::EventSystem* events, double now) {
     // A window or a menu: once the focused control has sat there for a reader's moment,
     // press it.
     engine::SceneObject* focused = events ? events->CurrentSelected() : nullptr;
@@ -119,7 +153,6 @@ bool AutoplayPlayer::AnswerScreen(engine::Engine& engine) {
         events->InjectSubmit();
         nextSubmit_ = now + submitDelay;
     }
-    return true;
 }
 
 void AutoplayPlayer::Release() {
@@ -166,11 +199,36 @@ engine::Vec2 AutoplayPlayer::Steer(engine::Vec2 hero, const std::vector<engine::
         const engine::Vec2 out = side.Magnitude() > 1e-3f ? side.Normalized() : engine::Vec2{-along.y, along.x};
         flee += out * kDangerPush * 2;
     }
+    // The swarm as a whole: backing away from it only ends in a corner, so the hero runs round
+    // it and the swarm trails behind.
+    engine::Vec2 crowd{};
+    int swarm = 0;
+    for (engine::Vec2 e : enemies) {
+        const engine::Vec2 away = hero - e;
+        const float d = away.Magnitude();
+        if (d >= kKiteRadius || d <= 1e-4f) continue;
+        crowd += away / (d * d);
+        ++swarm;
+    }
+    engine::Vec2 kite{};
+    if (const float pull = crowd.Magnitude(); pull > 1e-4f) {
+        const engine::Vec2 away = crowd / pull;
+        engine::Vec2 around{-away.y, away.x};
+        // Always the same way about the field's centre: a sense that followed the nearest
+        // insect would flip as they move and leave the hero dithering in their midst.
+        if (hero.x * around.y - hero.y * around.x < 0) around = around * -1;
+        kite = (away * kKiteAway + around * kKiteAround) * std::fmin(1.0f, pull / kKiteFull);
+    }
     engine::Vec2 goal{};
     float best = crystalRadius * crystalRadius;
     for (engine::Vec2 c : crystals) {
         const float d2 = (c - hero).SqrMagnitude();
-        if (d2 < best) {
+        if (d2 >= best) continue;
+        // A crystal in the middle of the swarm is not worth the bites (one at the hero's feet is).
+        bool guarded = false;
+        if (d2 > kCrystalSafe * kCrystalSafe)
+            for (engine::Vec2 e : enemies) guarded |= (e - c).SqrMagnitude() < kCrystalGuard * kCrystalGuard;
+        if (!guarded) {
             best = d2;
             goal = (c - hero).Normalized();
         }
@@ -184,17 +242,25 @@ engine::Vec2 AutoplayPlayer::Steer(engine::Vec2 hero, const std::vector<engine::
     };
     edge = {push(hero.x, fieldHalfSize.x), push(hero.y, fieldHalfSize.y)};
 
-    engine::Vec2 d = wander_ * kWanderWeight + goal * kCrystalWeight + flee * kFleeWeight + edge * kEdgeWeight;
-    // Near the edge, never push into it: slide along it instead, to the side away from the
-    // insects (or along the wander direction when none is near).
-    auto slide = [&](float& along, float& across, float pos, float half, float fleeAcross, float wanderAcross) {
+    engine::Vec2 d = wander_ * kWanderWeight + goal * kCrystalWeight + flee * kFleeWeight + edge * kEdgeWeight +
+                     kite * kKiteWeight;
+    // Near the edge, never push into it: slide along it instead: away from a lone insect or two,
+    // the way round a swarm (its sense stays put, so a hero pinned between insects above and
+    // below does not dither), or along the wander direction when none is near.
+    const float fleeSize = flee.Magnitude();
+    auto slide = [&](float& along, float& across, float pos, float half, float kiteAcross, float fleeAcross,
+                     float wanderAcross) {
         if (half - std::fabs(pos) >= kEdgeBand * 0.5f || along * pos <= 0) return;
         along = 0;
-        const float side = fleeAcross != 0 ? fleeAcross : wanderAcross;
+        if (swarm <= kFewInsects && std::fabs(fleeAcross) > kOneSided * fleeSize) {
+            across = fleeAcross >= 0 ? 1.0f : -1.0f;
+            return;
+        }
+        const float side = std::fabs(kiteAcross) > 0.05f ? kiteAcross : fleeAcross != 0 ? fleeAcross : wanderAcross;
         if (std::fabs(across) < 0.3f) across = side >= 0 ? 1.0f : -1.0f;
     };
-    slide(d.x, d.y, hero.x, fieldHalfSize.x, flee.y, wander_.y);
-    slide(d.y, d.x, hero.y, fieldHalfSize.y, flee.x, wander_.x);
+    slide(d.x, d.y, hero.x, fieldHalfSize.x, kite.y, flee.y, wander_.y);
+    slide(d.y, d.x, hero.y, fieldHalfSize.y, kite.x, flee.x, wander_.x);
     return d.Normalized();
 }
 
@@ -291,20 +357,36 @@ void AutoplayPlayer::BeginFrame() {
         enemies_.push_back(p);
         nearest = std::fmin(nearest, engine::Vec2::Distance(p, at));
     }
-    // A fighting boss is kept at a distance the gun still reaches, unless it has shut itself
-    // away until the hero comes close: then the hero walks up to draw it out.
+    // A fighting boss is kept at a distance the weapon still reaches, and closed in on when it
+    // is farther (a boss outrun for ever is never beaten), unless it has shut itself away until
+    // the hero comes close: then the hero walks up to draw it out.
     dangers_.clear();
     bool haveGoal = false;
+    bool lured = false;
     engine::Vec2 goal{};
+    const float reach = WeaponReach(*engine);
+    const float keep = std::fmin(kBossKeepAway, reach * kBossKeepShare);
+    float nearestBoss = 1e9f;
     engine->FindGameObjectsWithTag("Boss", objects_);
     for (engine::SceneObject* o : objects_) {
         if (const BossLure* lure = o->GetComponent<BossLure>(); lure && lure->IsActiveAndEnabled()) {
-            if (!haveGoal) goal = (lure->Centre() - at).Normalized();
-            haveGoal = true;
+            if (!lured) goal = (lure->Centre() - at).Normalized();
+            haveGoal = lured = true;
             continue;
         }
         const engine::Body2D* body = o->GetComponent<engine::Body2D>();
-        dangers_.push_back({o->GetTransform().Position().xy(), kBossKeepAway, body ? body->Velocity() : engine::Vec2{}});
+        const engine::Vec2 p = o->GetTransform().Position().xy();
+        dangers_.push_back({p, keep, body ? body->Velocity() : engine::Vec2{}});
+        const float d = engine::Vec2::Distance(p, at);
+        if (!lured && d < nearestBoss) {
+            nearestBoss = d;
+            if (d > reach * kBossInReach) {
+                goal = (p - at).Normalized();
+                haveGoal = true;
+            } else {
+                haveGoal = false;
+            }
+        }
     }
     engine->FindObjectsOfType(marks_);
     for (const BossHazardMark* mark : marks_) dangers_.push_back({mark->Centre(), mark->radius + kMarkMargin});

@@ -12,9 +12,10 @@
 // It can also pause a level once (pauseAfter) and then resume it. It never touches game
 // state directly.
 //
-// It keeps away from enemies and bosses (nearer ones push harder; a fighting boss from afar),
-// walks up to a boss that waits behind its shield for the hero to come close, leaves a
-// sleeping boss alone while the level's timer runs and walks up to it once the
+// It keeps away from enemies and bosses (nearer ones push harder), fights a boss from within
+// its weapon's reach (closing in when the boss is farther), walks up to a boss that waits
+// behind its shield for the hero to come close, leaves a sleeping boss alone while the level's
+// timer runs and walks up to it once the
 // timer is out, steps out of marked patches (a landing mark, a burning footprint) and aside
 // from a flying spit, walks to the nearest crystal, stays
 // clear of the field's edge, and otherwise wanders; its only random draws come from
@@ -28,6 +29,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+
+namespace engine::ui {
+class EventSystem;
+}
 
 namespace game {
 class BossBullet;
@@ -91,8 +96,12 @@ private:
     // Paused or in a menu: answer what is on screen; true when the hero is not to be steered.
     bool AnswerScreen(engine::Engine& engine);
     void TapButton(engine::Engine& engine, std::string_view name);
+    void PressFocusedWhenRead(engine::ui::EventSystem* events, double now);
+    // How far the hero's weapon strikes, in world units (looked up once per scene).
+    float WeaponReach(engine::Engine& engine);
 
     engine::Vec2 direction_{};
+    float reach_ = 0;
     engine::Vec2 chestRun_{};  // the way through the chest being opened
     engine::Vec2 wander_{1, 0};
     double nextWander_ = 0;

@@ -9,11 +9,13 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/levels/DeathScreenManager.h"
 #include "game/skills/LevelUpMenu.h"
 
 namespace game::autoplay {
 namespace {
 constexpr int kMaxSteps = 8;  // more than a row of cards ever needs
+constexpr int kUnansweredFrames = 90;  // frames a pressed card may stay up before it is pressed again
 
 constexpr std::string_view kPreferred[] = {
     "ATTACK SPEED", "QUADRO SHOT", "DOUBLE SHOT",  "DAMAGE",     "RICOCHET",  "SHIELD",  "MAX HEALTH",
@@ -37,7 +39,7 @@ std::span<const std::string_view> AutoplaySkillPicker::PreferredTitles() { retur
 
 void AutoplaySkillPicker::Reset() {
     choosing_ = submitted_ = false;
-    wait_ = steps_ = 0;
+    wait_ = steps_ = sinceSubmit_ = 0;
     target_.Reset();
 }
 
@@ -56,13 +58,23 @@ void AutoplaySkillPicker::BeginFrame() {
         if (engine::SceneObject* o = b.Get(); o && o->ActiveInHierarchy()) cards.push_back(o);
     if (cards.empty())
         if (engine::ui::Button* c = menu->continueButton.Get(); c && c->Object().ActiveInHierarchy()) cards.push_back(&c->Object());
-    if (cards.empty()) return;
+    if (cards.empty()) {
+        // The panel is closed: whatever was chosen is over, and the next panel is read afresh.
+        Reset();
+        return;
+    }
+    // A death screen over the panel takes the taps; the cards wait until it is answered.
+    if (const DeathScreenManager* death = engine->FindObjectOfType<DeathScreenManager>())
+        if (const engine::SceneObject* screen = death->deathScreen.Get(); screen && screen->ActiveInHierarchy()) {
+            Reset();
+            return;
+        }
 
     if (!choosing_) {
         choosing_ = true;
         submitted_ = false;
         wait_ = readingFrames;
-        steps_ = 0;
+        steps_ = sinceSubmit_ = 0;
         offer_ = menu->Offers();
         // The best-ranked titles; a random one among equals.
         int best = Rank(TitleOf(*cards.front()));
@@ -74,8 +86,9 @@ void AutoplaySkillPicker::BeginFrame() {
         target_ = top[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(top.size())))];
     }
     if (submitted_) {
-        // The menu redrew its cards (another level-up in the same moment): choose again.
-        if (!target_ || menu->Offers() != offer_) choosing_ = false;
+        // The menu redrew its cards (another level-up in the same moment), or the press went
+        // nowhere and the same cards still wait: choose again.
+        if (!target_ || menu->Offers() != offer_ || ++sinceSubmit_ > kUnansweredFrames) choosing_ = false;
         return;
     }
     if (!target_ || menu->Offers() != offer_) {

@@ -90,11 +90,15 @@ engine::Routine RividiPhase2Controller::JumpRoutine() {
     engine::Transform& t = GetTransform();
     SetInvulnerable(true);
     const float top = t.Position().y + kJumpRise;
-    while (t.Position().y < top) {
+    // The rise and the drop are timed, not waited out by height: the body still meets the
+    // field's walls on its way up and down, and a boss held under one would hang in the air,
+    // invulnerable, for good.
+    for (float risen = 0; risen < kJumpRise; co_await engine::NextFrame()) {
+        const float step = kRiseSpeed * engine::Time::deltaTime();
+        risen += step;
         engine::Vec3 p = t.Position();
-        p.y += kRiseSpeed * engine::Time::deltaTime();
+        p.y += step;
         t.SetPosition(p);
-        co_await engine::NextFrame();
     }
     co_await engine::Wait(kHangSeconds);
     if (const engine::SceneObject* hero = player.Get()) {
@@ -106,11 +110,12 @@ engine::Routine RividiPhase2Controller::JumpRoutine() {
         landingPosition = {t.Position().x, top - kJumpRise, t.Position().z};
     }
     co_await engine::Wait(kMarkToDropSeconds);
-    while (t.Position().y > landingPosition.y) {
+    for (float fallen = 0, drop = t.Position().y - landingPosition.y; fallen < drop; co_await engine::NextFrame()) {
+        const float step = kFallSpeed * engine::Time::deltaTime();
+        fallen += step;
         engine::Vec3 p = t.Position();
-        p.y -= kFallSpeed * engine::Time::deltaTime();
+        p.y -= step;
         t.SetPosition(p);
-        co_await engine::NextFrame();
     }
     t.SetPosition(landingPosition);
     if (CameraFollow* follow = cameraFollow_.Get()) follow->Shake(landingShakeDuration, landingShakeAmplitude, landingShakeFrequency);

@@ -24,8 +24,9 @@ class CharactersScenario : public testing_support::TestWorld {
 protected:
     void PlayLevel1(int seed) {
         DropEngine();
+        // The hero ignores damage: this is about the coins a completed level pays, not its fight.
         auto parsed = app::ParseCommandLine({"--headless", "--scene", "Level1", "--autoplay", "--seed", std::to_string(seed),
-                                             "--data-dir", dataDir().string()});
+                                             "--invulnerable", "--data-dir", dataDir().string()});
         ASSERT_TRUE(parsed.error.empty());
         parsed.options.logLevel = engine::LogLevel::Error;
         const app::RunOutcome out = app::RunGame(parsed.options);

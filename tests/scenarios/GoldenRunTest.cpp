@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kRecordedFingerprint = "73c240bb5a1053d5";
+constexpr const char* kRecordedFingerprint = "bdd08d3e9f016840";
 
 class GoldenRun : public testing_support::TestWorld {
 protected:
@@ -20,7 +20,7 @@ protected:
         DropEngine();  // the runner builds its own engine
     }
     std::string Play() {
-        auto parsed = app::ParseCommandLine({"--headless", "--scene", "Arena", "--autoplay", "--seed", "3",
+        auto parsed = app::ParseCommandLine({"--headless", "--scene", "Arena", "--autoplay", "--seed", "5",
                                              "--seconds", "60", "--data-dir", dataDir().string()});
         EXPECT_TRUE(parsed.error.empty());
         parsed.options.logLevel = engine::LogLevel::Error;

@@ -25,9 +25,11 @@ namespace keys = game::keys;
 
 class StoryMapScenario : public testing_support::TestWorld {
 protected:
-    void StartWithAutoplay(const char* scene) {
+    // tough: the hero ignores damage, for a test about the flow round a level rather than its fight.
+    void StartWithAutoplay(const char* scene, bool tough = false) {
         game::LaunchOptions options;
         options.autoplay = true;
+        options.invulnerableHero = tough;
         InstallGame(options);
         ASSERT_TRUE(engine().Scenes().LoadSceneImmediately(scene));
     }
@@ -39,7 +41,7 @@ protected:
 };
 
 TEST_F(StoryMapScenario, FromTheMapThroughLevel1AndBackWithLevel2OpenAndFocused) {
-    StartWithAutoplay("StoryMap");
+    StartWithAutoplay("StoryMap", /*tough=*/true);
     StepFrames(4);
     EXPECT_EQ(Focused(), "Level1Button") << "a fresh install starts at level 1";
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/UI.h"
 #include "game/autoplay/AutoplayPlayer.h"
 #include "game/player/PlayerMovement.h"
 #include "tests/support/TestWorld.h"
@@ -175,4 +176,23 @@ TEST(AutoplayDeathAnswer, RevivesFirstThenRetriesThenGivesUpOnTheLevel) {
         EXPECT_EQ(player.DeathAnswer(c.revivesAsked, c.retries), c.answer) << c.revivesAsked << "/" << c.retries;
 }
 
+// A window whose pause was lifted under it (a level-up menu closing over a chest's prize) still
+// shows its focused button while the level runs: the player reads it and presses it, as it
+// would on a paused screen, and keeps steering the hero meanwhile.
+TEST_F(AutoplayPlayerTest, PressesAFocusedWindowLeftOpenWhileTheLevelRuns) {
+    AutoplayPlayer& player = engine().GetOrCreateSystem<AutoplayPlayer>();
+    engine::SceneObject* hero = Create("Hero");
+    hero->SetTag("Player");
+    engine::ui::Canvas* canvas = engine::ui::MakeCanvas("Prize");
+    engine::ui::EventSystem* events = engine::ui::MakeEventSystem();
+    engine::ui::Button* ok = engine::ui::MakeButton(canvas->Object(), "OK");
+    int presses = 0;
+    ok->onClick.AddListener([&] { ++presses; });
+    events->SetSelected(&ok->Object());
+    ASSERT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(StepUntil([&] { return presses > 0; }, 60 * 3));
+    EXPECT_NEAR(player.LastDirection().Magnitude(), 1, 1e-3f) << "the hero was steered all along";
+}
+
 }  // namespace
+

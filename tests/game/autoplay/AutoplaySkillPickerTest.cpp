@@ -5,6 +5,7 @@
 #include "game/content/LevelUpHud.h"
 #include "game/core/GameManager.h"
 #include "game/core/PlayerStatsSingleton.h"
+#include "game/levels/DeathScreenManager.h"
 #include "game/skills/LevelUpMenu.h"
 #include "game/skills/Skills.h"
 #include "tests/support/TestWorld.h"
@@ -57,6 +58,24 @@ TEST_F(AutoplaySkillPickerTest, PressesThePanelsOnlyButtonWhenNothingIsLeft) {
     ASSERT_TRUE(PanelOpen());
     EXPECT_TRUE(StepUntil([&] { return !PanelOpen(); }, 600));
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+// The hero falls with a level-up panel open: the death screen lies over the cards and takes the
+// taps. The cards wait for it, and once the revive hides it the panel is answered as usual.
+TEST_F(AutoplaySkillPickerTest, LeavesThePanelUnderADeathScreenAndAnswersItAfterTheRevive) {
+    auto* death = Create("DeathScreenManager")->AddComponent<game::DeathScreenManager>();
+    death->deathScreen = Create("DeathScreen");
+    StepFrames(2);  // the manager hides its screen on its first frame
+    OnlyEligible({SkillId::AttackSpeed, SkillId::Dodge});
+    manager->CollectCrystal(manager->GetMaxCrystalCount());
+    ASSERT_TRUE(PanelOpen());
+    death->deathScreen->SetActive(true);
+    StepFrames(300);
+    EXPECT_TRUE(PanelOpen()) << "a card was taken under the death screen";
+    EXPECT_FALSE(store->attackSpeedSkill()->IsUpgraded());
+    death->deathScreen->SetActive(false);
+    ASSERT_TRUE(StepUntil([&] { return !PanelOpen(); }, 600));
+    EXPECT_TRUE(store->attackSpeedSkill()->IsUpgraded());
 }
 
 }  // namespace

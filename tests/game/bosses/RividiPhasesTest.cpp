@@ -176,3 +176,31 @@ TEST_F(RividiWorld, TheJumpAndSpitAnimationsDriveTheSecondPhaseRoundItsCycle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The field's wall above the boss holds its body on the way up and down; the jump still comes
+// down on the mark, and the boss can be struck again afterwards.
+TEST_F(RividiWorld, AJumpUnderAWallStillLandsAndEndsTheInvulnerability) {
+    game::RegisterBossTemplates();
+    MakeHero({-4, -1});
+    engine::SceneObject* wall = Create("Wall");
+    wall->GetTransform().SetPosition({0, 3, 0});
+    wall->AddComponent<engine::Body2D>(engine::BodyType2D::Static);
+    wall->AddComponent<engine::BoxCollider2D>(engine::Vec2{30, 1});
+    engine::SceneObject* o = engine::Instantiate(engine::ObjectTemplate::Find(game::kBossRividiTemplate), {0, 0, 0});
+    boss = o->GetComponent<game::BossRividiController>();
+    StepFrames(2);
+    boss->ActivatePhase(1);
+    auto* phase = boss->activePhase->GetComponent<game::RividiPhase2Controller>();
+    ASSERT_NE(phase, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return phase->IsJumpRunning(); }, 60 * 4));
+    EXPECT_TRUE(boss->IsInvulnerable());
+    ASSERT_TRUE(StepUntil([&] { return phase->isLanded; }, 60 * 6)) << "the wall held the boss in the air";
+    EXPECT_FALSE(boss->IsInvulnerable());
+    const engine::Vec2 at = boss->activePhase->GetTransform().Position().xy();
+    EXPECT_NEAR(at.x, -4, 0.5f);
+    EXPECT_NEAR(at.y, -1, 0.5f) << "it lands where the hero stood";
+}
+
+}  // namespace

@@ -26,8 +26,8 @@ TEST(EnemyKinds, TheShippedTableLoadsEveryKindWithItsNumbers) {
         int damage;
         float attackRange;
     };
-    const Case cases[] = {{"Mite", 10, 3.6f, 4, 1.0f}, {"Beetle", 50, 3.0f, 10, 1.5f}, {"Stag", 160, 1.8f, 20, 1.8f},
-                          {"Roach", 30, 4.5f, 8, 1.2f}, {"IceMite", 25, 3.2f, 6, 1.1f}};
+    const Case cases[] = {{"Mite", 10, 3.3f, 2, 0.8f}, {"Beetle", 60, 3.0f, 10, 1.5f}, {"Stag", 200, 1.8f, 20, 1.8f},
+                          {"Roach", 35, 4.5f, 8, 1.2f}, {"IceMite", 40, 3.2f, 6, 1.1f}};
     for (size_t i = 0; i < std::size(cases); ++i) {
         const game::EnemyKind& k = table.kinds[i];
         SCOPED_TRACE(k.name);
@@ -120,7 +120,7 @@ TEST_F(EnemyTemplateTest, TheTemplateComposesTheListedPartsAndTheNumbers) {
     ASSERT_NE(stag, nullptr);
     auto* enemy = stag->GetComponent<game::EnemyController>();
     ASSERT_NE(enemy, nullptr);
-    EXPECT_EQ(enemy->health, 160);
+    EXPECT_EQ(enemy->health, 200);
     EXPECT_FLOAT_EQ(enemy->moveSpeed, 1.8f);
     EXPECT_NE(enemy->Chase(), nullptr);
     EXPECT_NE(enemy->AttackPart(), nullptr);

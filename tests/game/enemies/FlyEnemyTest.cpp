@@ -167,6 +167,7 @@ TEST_F(FlyEnemyTest, AKillCountsNothingAndLeavesACrystalOnlyInARunningStoryLevel
 TEST_F(FlyEnemyTest, AFlyerTakesTheMintFreezeAndTheStenchBangButNoBurnOrHoney) {
     MakeSolidHero({30, 0});
     FlyEnemy* wasp = MakeFlyer({0, 0});
+    const int fullHealth = wasp->health;
     StepSeconds(1.1f);
 
     // Burns and honey reach it through a hit, or spread from a burning neighbour: none takes.
@@ -176,7 +177,7 @@ TEST_F(FlyEnemyTest, AFlyerTakesTheMintFreezeAndTheStenchBangButNoBurnOrHoney) {
     game::DealHit(wasp->Object(), {.amount = 0, .source = {}, .status = game::StatusKind::HoneySlow});
     StepSeconds(3);
     EXPECT_FALSE(wasp->isBurned || wasp->isSmallBurning || wasp->isHoneySlowed);
-    EXPECT_EQ(wasp->health, 40);
+    EXPECT_EQ(wasp->health, fullHealth);
 
     // The mint freeze halves its flight for 5 seconds.
     game::DealHit(wasp->Object(), {.amount = 0, .source = {}, .status = game::StatusKind::MintFreeze});
