@@ -30,8 +30,8 @@ int Rank(std::string_view title) {
 
 // The first label on a card: its title, as the player reads it.
 std::string_view TitleOf(const engine::SceneObject& card) {
-    const auto texts = card.GetComponentsInChildren<engine::ui::Text>();
-    return texts.empty() ? std::string_view() : std::string_view(texts.front()->GetText());
+    const auto* text = card.GetComponentInChildren<engine::ui::Text>();
+    return text ? std::string_view(text->GetText()) : std::string_view();
 }
 }  // namespace
 
@@ -75,6 +75,7 @@ void AutoplaySkillPicker::BeginFrame() {
         submitted_ = false;
         wait_ = readingFrames;
         steps_ = sinceSubmit_ = 0;
+        offer_ = menu->Offers();
         // The best-ranked titles; a random one among equals.
         int best = Rank(TitleOf(*cards.front()));
         for (engine::SceneObject* c : cards) best = std::min(best, Rank(TitleOf(*c)));
@@ -87,10 +88,10 @@ void AutoplaySkillPicker::BeginFrame() {
     if (submitted_) {
         // The menu redrew its cards (another level-up in the same moment), or the press went
         // nowhere and the same cards still wait: choose again.
-        if (!target_ || ++sinceSubmit_ > kUnansweredFrames) choosing_ = false;
+        if (!target_ || menu->Offers() != offer_ || ++sinceSubmit_ > kUnansweredFrames) choosing_ = false;
         return;
     }
-    if (!target_) {
+    if (!target_ || menu->Offers() != offer_) {
         choosing_ = false;
         return;
     }

@@ -37,6 +37,7 @@ private:
     int steps_ = 0;  // navigation steps sent towards the chosen card
     int sinceSubmit_ = 0;  // frames since the chosen card was pressed
     engine::Ref<engine::SceneObject> target_;
+    int offer_ = 0;  // the menu's offer the target was chosen from
     std::vector<engine::SceneObject*> cards_, top_;  // the look at the menu's storage, kept between looks
 };
 

@@ -1,5 +1,6 @@
 #include "game/skills/LevelUpMenu.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -70,21 +71,40 @@ std::vector<Skill*> LevelUpMenu::GetRandomSkills(int count) {
 }
 
 void LevelUpMenu::ClearButtons() {
-    engine::SceneObject* container = skillButtonContainer.Get();
-    if (!container) return;
-    for (engine::Transform* child : container->GetTransform().Children()) {
-        // Out of sight and out of the navigation now; gone at the end of the frame.
-        child->Owner().SetActive(false);
-        engine::Destroy(&child->Owner());
-    }
+    // Out of sight and out of the navigation; the next offer fills them again.
+    for (const auto& card : cards_)
+        if (engine::SceneObject* c = card.Get()) c->SetActive(false);
     buttons_.clear();
+    ++offers_;
+}
+
+engine::SceneObject* LevelUpMenu::TakeCard() {
+    engine::SceneObject* container = skillButtonContainer.Get();
+    // Cards removed from under the menu are forgotten, so a new one takes their place.
+    std::erase_if(cards_, [container](const engine::Ref<engine::SceneObject>& card) {
+        return !card || card->GetTransform().Parent() != &container->GetTransform();
+    });
+    for (const auto& card : cards_) {
+        engine::SceneObject* c = card.Get();
+        bool shown = false;
+        for (const auto& b : buttons_) shown |= b.Get() == c;
+        if (!shown) {
+            c->SetActive(true);
+            return c;
+        }
+    }
+    engine::SceneObject* card = engine::Instantiate(skillButtonTemplate, {}, 0, &container->GetTransform());
+    if (card) {
+        if (cards_.capacity() < static_cast<size_t>(kOfferSize)) cards_.reserve(kOfferSize);
+        cards_.push_back(card);
+    }
+    return card;
 }
 
 engine::SceneObject* LevelUpMenu::CreateButton(Skill* skill, bool verbose) {
-    engine::SceneObject* container = skillButtonContainer.Get();
     const std::string name(skill->ClassName());
     if (!verbose) Log::Info("Creating button for skill: " + name);
-    engine::SceneObject* card = engine::Instantiate(skillButtonTemplate, {}, 0, &container->GetTransform());
+    engine::SceneObject* card = TakeCard();
     if (!card) {
         Log::Error("Failed to instantiate skill button.");
         return nullptr;

@@ -43,6 +43,8 @@ public:
 
     // The cards of the current offer, in offer order.
     const std::vector<engine::Ref<engine::SceneObject>>& Buttons() const { return buttons_; }
+    // Counts the offers drawn: the cards are reused, so a new offer shows on the same objects.
+    int Offers() const { return offers_; }
 
     void Start() override;
     void OnDestroy() override { levelUpConnection_.Disconnect(); }
@@ -59,8 +61,13 @@ private:
     void SelectFirst();
     void CloseEmptyOffer();
 
+    engine::SceneObject* TakeCard();
+
     std::vector<engine::Ref<engine::SceneObject>> buttons_;
+    // Every card built so far, shown or not: a level-up reuses them instead of building new ones.
+    std::vector<engine::Ref<engine::SceneObject>> cards_;
     engine::Connection levelUpConnection_;
+    int offers_ = 0;
 };
 
 }  // namespace game
