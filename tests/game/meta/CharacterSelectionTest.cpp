@@ -111,7 +111,7 @@ TEST_F(CharacterSelection, BrowsingALockedCharacterNeverSelectsItAndPlayReturnsT
     EXPECT_NE(Prefs::GetString(keys::SelectedCharacterId), "scratch");
     EXPECT_EQ(Prefs::GetString(keys::LastViewedCharacterId), "scratch");
     EXPECT_TRUE(screen->buyButton->Object().ActiveSelf());
-    EXPECT_EQ(screen->buyText->GetText(), "2,500");
+    EXPECT_EQ(screen->buyText->GetText(), "4,500");
     for (size_t i = 0; i < screen->skinButtons.size(); ++i) {
         auto* group = Skin(i)->GetComponent<engine::ui::CanvasGroup>();
         ASSERT_TRUE(group);
