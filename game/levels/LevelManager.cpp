@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -104,6 +105,20 @@ engine::Routine LevelManager::CompleteAfter(float seconds) {
     LevelComplete();
 }
 
+engine::SceneObject* LevelManager::Chest::SpawnFor(const engine::ObjectTemplate& chest, const engine::SceneObject& hero,
+                                                  std::function<void()> onOpened, engine::Connection& connection) {
+    const engine::Vec3 at = hero.GetTransform().Position();
+    engine::SceneObject* made = engine::Instantiate(chest, {at.x, 0, at.z});
+    if (!made) return nullptr;
+    for (const auto& c : made->Components()) {
+        if (auto* openable = dynamic_cast<Chest*>(c.get())) {
+            connection = openable->ChestOpenedEvent().Connect(std::move(onOpened));
+            break;
+        }
+    }
+    return made;
+}
+
 engine::Routine LevelManager::SpawnChest(float delaySeconds) {
     chestSpawned = true;
     co_await engine::Wait(delaySeconds);
@@ -113,17 +128,7 @@ engine::Routine LevelManager::SpawnChest(float delaySeconds) {
                                           : "Player transform is not assigned in LevelManager.");
         co_return;
     }
-    const engine::Vec3 at = hero->GetTransform().Position();
-    engine::SceneObject* chest = engine::Instantiate(chestPrefab, {at.x, 0, at.z});
-    spawnedChest = chest;
-    if (chest) {
-        for (const auto& c : chest->Components()) {
-            if (auto* openable = dynamic_cast<Chest*>(c.get())) {
-                chestConnection_ = openable->ChestOpenedEvent().Connect([this] { OnChestOpened(); });
-                break;
-            }
-        }
-    }
+    spawnedChest = LevelManager::Chest::SpawnFor(chestPrefab, *hero, [this] { OnChestOpened(); }, chestConnection_);
     engine::Log::Info("📦 Сундук заспавнен");
 }
 

@@ -9,6 +9,7 @@
 // Bosses, the chest and its prize window belong to later subsystems; they meet the controller
 // through the small interfaces below (a boss reports its defeat, a chest raises an opened
 // event, the prize window has a "ShowPrizeWindow" operation, the story map records levels).
+#include <functional>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -38,6 +39,11 @@ public:
     public:
         virtual ~Chest() = default;
         virtual engine::Event<>& ChestOpenedEvent() = 0;
+
+        // Places `chest` under the hero on the field's middle line and connects `onOpened` to
+        // the chest it makes; null when it could not be made. Shared by every level controller.
+        static engine::SceneObject* SpawnFor(const engine::ObjectTemplate& chest, const engine::SceneObject& hero,
+                                             std::function<void()> onOpened, engine::Connection& connection);
     };
     // The story map's record of completed levels, when one is in the scene.
     class StoryMapProgress {

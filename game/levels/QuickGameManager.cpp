@@ -92,17 +92,7 @@ engine::Routine QuickGameManager::SpawnChest(float delaySeconds) {
                                           : "Player transform is not assigned in QuickGameManager.");
         co_return;
     }
-    const engine::Vec3 at = hero->GetTransform().Position();
-    engine::SceneObject* chest = engine::Instantiate(chestPrefab, {at.x, 0, at.z});
-    spawnedChest = chest;
-    if (chest) {
-        for (const auto& c : chest->Components()) {
-            if (auto* openable = dynamic_cast<LevelManager::Chest*>(c.get())) {
-                chestConnection_ = openable->ChestOpenedEvent().Connect([this] { OnChestOpened(); });
-                break;
-            }
-        }
-    }
+    spawnedChest = LevelManager::Chest::SpawnFor(chestPrefab, *hero, [this] { OnChestOpened(); }, chestConnection_);
     engine::Log::Info("📦 Сундук заспавнен (Quick)");
 }
 
