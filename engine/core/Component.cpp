@@ -68,6 +68,9 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     std::erase_if(routines_, [](const std::shared_ptr<RoutineTask>& t) {
         return t->state == RoutineState::Finished || t->state == RoutineState::Cancelled;
     });
+    // Room for a few at the first: an enemy's freezes and death overlap, and a new object's
+    // list would otherwise grow one by one in the middle of a fight.
+    if (routines_.capacity() == 0) routines_.reserve(4);
     routines_.push_back(task);
     object_->GetEngine().StartTask(task);
     return RoutineHandle(task);

@@ -25,8 +25,18 @@ FontLibrary::Block Text::Measure(int pixelSize, int wrapWidth, bool widthQuery) 
     if (m.key.Matches(text_, pixelSize, bold, wrapWidth)) return m.block;
     UiSystem* sys = System() ? System() : UiSystem::Current();
     if (!sys) return {};
+    if (m.lines.capacity() == 0) {
+        // Room at the first measure for a card's description and its lines: a label whose text
+        // changes (a level-up card, a counter) then measures again without growing either.
+        m.lines.reserve(8);
+        m.key.text.reserve(128);
+    }
     m.block = sys->Fonts().BreakLines(bold, pixelSize, text_, wrapWidth, m.lines);
-    m.key = {text_, pixelSize, bold, wrapWidth};
+    // In place, so the key's text keeps its room from one change to the next.
+    m.key.text.assign(text_);
+    m.key.pixelSize = pixelSize;
+    m.key.bold = bold;
+    m.key.wrapWidth = wrapWidth;
     return m.block;
 }
 
@@ -87,7 +97,10 @@ void Text::Draw(UiPainter& painter, const DrawContext& ctx) {
         textureEpoch_ = painter.Epoch();
         textureW_ = w;
         textureH_ = h;
-        drawnKey_ = {text_, wantPx, bold, wrapPx};
+        drawnKey_.text.assign(text_);
+        drawnKey_.pixelSize = wantPx;
+        drawnKey_.bold = bold;
+        drawnKey_.wrapWidth = wrapPx;
         drawnAlignment_ = alignment;
         renderedPixelSize_ = px;
     }

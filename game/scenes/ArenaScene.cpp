@@ -36,6 +36,7 @@
 #include "game/enemies/EnemySpawner.h"
 #include "game/abilities/DogTemplates.h"
 #include "game/enemies/EnemyTemplates.h"
+#include "game/skills/Crystal.h"
 #include "game/skills/Skill.h"
 #include "game/skills/SkillId.h"
 
@@ -137,7 +138,8 @@ void FillHorde(const std::vector<EnemySpawner*>& spawners, Vec2 field) {
 // Spare insects of each kind, built before the fight and parked in the kind's pool: a kill's
 // replacement comes the next frame, while the dead one still waits out its removal delay, so
 // without spares a kill builds a whole insect. About one in twenty of the kind's crowd covers
-// the late run's bursts of kills; a pool left short only builds more.
+// the late run's bursts of kills; a pool left short only builds more. The first kills' death
+// pops and crystals get a few spares too.
 class HordeReserve : public engine::Component {
 public:
     struct Kind {
@@ -174,6 +176,9 @@ void KeepHordeFull(const std::vector<EnemySpawner*>& spawners) {
     auto* reserve = first.Object().AddComponent<HordeReserve>();
     for (const Share& share : shares)
         reserve->kinds.push_back({share.kind, std::max(HordeReserve::kMinSpares, share.count / HordeReserve::kCrowdPerSpare)});
+    // And what every kill leaves: its pop and its crystal.
+    for (const char* left : {"EnemyDeathEffect", kCrystalTemplate})
+        reserve->kinds.push_back({engine::ObjectTemplate::Find(left), HordeReserve::kMinSpares});
     first.enemyPrefab = engine::ObjectTemplate("HordeInsect", [shares, total](engine::Engine&) -> SceneObject* {
         int pick = engine::Random::Range(0, total);
         for (const Share& share : shares) {
