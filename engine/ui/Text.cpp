@@ -18,6 +18,18 @@ void Text::ReleaseTexture() {
     textureSlot_ = -1;
 }
 
+Text::Text() {
+    raycastTarget = false;
+    // Room for a card's description and its lines from the start: a label whose text changes
+    // (a level-up card shown for the first time, a counter) lays out without growing them.
+    constexpr size_t kTextRoom = 128, kLineRoom = 8;
+    text_.reserve(kTextRoom);
+    for (Measurement& m : measurements_) {
+        m.key.text.reserve(kTextRoom);
+        m.lines.reserve(kLineRoom);
+    }
+}
+
 FontLibrary::Block Text::Measure(int pixelSize, int wrapWidth, bool widthQuery) {
     const int slot = wrapWidth == 0 ? 0 : 1;
     if (!widthQuery) current_ = slot;
@@ -25,12 +37,6 @@ FontLibrary::Block Text::Measure(int pixelSize, int wrapWidth, bool widthQuery) 
     if (m.key.Matches(text_, pixelSize, bold, wrapWidth)) return m.block;
     UiSystem* sys = System() ? System() : UiSystem::Current();
     if (!sys) return {};
-    if (m.lines.capacity() == 0) {
-        // Room at the first measure for a card's description and its lines: a label whose text
-        // changes (a level-up card, a counter) then measures again without growing either.
-        m.lines.reserve(8);
-        m.key.text.reserve(128);
-    }
     m.block = sys->Fonts().BreakLines(bold, pixelSize, text_, wrapWidth, m.lines);
     // In place, so the key's text keeps its room from one change to the next.
     m.key.text.assign(text_);

@@ -51,8 +51,8 @@ void AutoplaySkillPicker::BeginFrame() {
         Reset();
         return;
     }
-    // Looked up every frame, not only while the panel shows: a type's first lookup builds its
-    // index, and the first panel should not pay for it.
+    // Looked up every frame, not only while the panel shows: a type that has no object yet gets
+    // its lookup at the first search, and the first panel should not pay for it.
     const DeathScreenManager* death = engine->FindObjectOfType<DeathScreenManager>();
     // What is on the screen: the cards, or the single button of an empty offer.
     std::vector<engine::SceneObject*>& cards = cards_;

@@ -1,6 +1,5 @@
 #include "game/enemies/EnemySpawner.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "game/enemies/LevelControl.h"
 
@@ -9,9 +8,6 @@ namespace game {
 void EnemySpawner::FindLevelControllers() {
     levelManager = LevelControl::FindStoryLevel();
     quickGameManager = LevelControl::FindQuickGame();
-    // Every removal looks the first spawner up by type; the first lookup of a type builds its
-    // index, so it is built here rather than at the first kill.
-    engine::FindObjectOfType<EnemySpawner>();
 }
 
 bool EnemySpawner::CanSpawnByTimeGate() const {

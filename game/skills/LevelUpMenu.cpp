@@ -45,8 +45,6 @@ void LevelUpMenu::Start() {
     PopulateSkillButtons();
     for (Skill* s : allSkills)
         if (s) FaceOf(*s);
-    // The cards' click looks the activator up; the first lookup of a type builds its index.
-    engine::FindObjectOfType<LevelUpMenuActivator>();
 }
 
 const LevelUpMenu::CardFace& LevelUpMenu::FaceOf(const Skill& skill) {
