@@ -528,10 +528,17 @@ void Engine::RunStarts() {
 }
 
 namespace {
+// How far ahead a walk asks for the component it will reach: a crowd's components are
+// scattered over the heap, and after the physics step few of them are still in cache, so a
+// walk that waits for each in turn spends most of its time waiting.
+constexpr size_t kWalkAhead = 8;
+
 template <typename Fn>
 void Walk(detail::StableList<Component>& list, Fn fn) {
     const size_t count = list.RawSize();  // components enabled during the walk wait for the next frame
     for (size_t i = 0; i < count; ++i) {
+        if (i + kWalkAhead < count)
+            if (const Component* ahead = list.At(i + kWalkAhead)) __builtin_prefetch(ahead);
         Component* c = list.At(i);
         if (c && c->IsActiveAndEnabled()) fn(c);
     }
