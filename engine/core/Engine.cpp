@@ -528,17 +528,24 @@ void Engine::RunStarts() {
 }
 
 namespace {
-// How far ahead a walk asks for the component it will reach: a crowd's components are
-// scattered over the heap, and after the physics step few of them are still in cache, so a
-// walk that waits for each in turn spends most of its time waiting.
-constexpr size_t kWalkAhead = 8;
+// How far ahead a walk asks for the component it will reach, and (once that has arrived) for
+// its object's transform, which most per-frame callbacks read, and for what else it says it
+// will read (`near`): a crowd's components are scattered over the heap, and after the physics
+// step few of them are still in cache, so a walk that waits for each in turn spends most of
+// its time waiting.
+constexpr size_t kWalkAhead = 8, kWalkNear = 4;
 
-template <typename Fn>
-void Walk(detail::StableList<Component>& list, Fn fn) {
+template <typename Fn, typename Near>
+void Walk(detail::StableList<Component>& list, Fn fn, Near near) {
     const size_t count = list.RawSize();  // components enabled during the walk wait for the next frame
     for (size_t i = 0; i < count; ++i) {
         if (i + kWalkAhead < count)
             if (const Component* ahead = list.At(i + kWalkAhead)) __builtin_prefetch(ahead);
+        if (i + kWalkNear < count)
+            if (const Component* soon = list.At(i + kWalkNear)) {
+                __builtin_prefetch(&soon->Object().GetTransform());
+                near(soon);
+            }
         Component* c = list.At(i);
         if (c && c->IsActiveAndEnabled()) fn(c);
     }
@@ -571,7 +578,7 @@ void Engine::Step(float frameSeconds) {
         ts.inFixed = true;
         {
             PhaseScope timing(P::FixedUpdate);
-            Walk(fixedList_, [](Component* c) { c->FixedUpdate(); });
+            Walk(fixedList_, [](Component* c) { c->FixedUpdate(); }, [](const Component*) {});
         }
         {
             PhaseScope timing(P::Physics);
@@ -589,9 +596,14 @@ void Engine::Step(float frameSeconds) {
     }
     {
         PhaseScope timing(P::Update);
-        Walk(updateList_, [](Component* c) {
-            if (c->started_) c->Update();
-        });
+        Walk(
+            updateList_,
+            [](Component* c) {
+                if (c->started_) c->Update();
+            },
+            [](const Component* c) {
+                if (c->hasPrefetchUpdate_) c->PrefetchUpdate();
+            });
     }
     {
         PhaseScope timing(P::Routines);
@@ -600,9 +612,12 @@ void Engine::Step(float frameSeconds) {
     }
     {
         PhaseScope timing(P::LateUpdate);
-        Walk(lateList_, [](Component* c) {
-            if (c->started_) c->LateUpdate();
-        });
+        Walk(
+            lateList_,
+            [](Component* c) {
+                if (c->started_) c->LateUpdate();
+            },
+            [](const Component*) {});
     }
     {
         PhaseScope timing(P::Render);
