@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 Engine* gInstance = nullptr;
 constexpr double kTimeEpsilon = 1e-6;  // float-step drift allowance for timed waits
+constexpr size_t kLookupAhead = 8;    // objects a walk over a tag asks for ahead of use
 }  // namespace
 
 std::size_t detail::NextOwnedTypeIndex() {
@@ -290,6 +291,9 @@ void Engine::FindGameObjectsWithTag(std::string_view tag, std::vector<SceneObjec
     if (it == tagBuckets_.end()) return;
     const auto& items = it->second->items;
     for (size_t i = 0, n = items.RawSize(); i < n; ++i) {
+        // A crowd's tag holds thousands of objects spread over the heap: ask ahead.
+        if (i + kLookupAhead < n)
+            if (const SceneObject* ahead = items.At(i + kLookupAhead)) __builtin_prefetch(ahead);
         SceneObject* o = items.At(i);
         if (o && o->ActiveInHierarchy() && !o->destroyRequested_) out.push_back(o);
     }
