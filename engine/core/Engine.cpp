@@ -50,6 +50,7 @@ SceneObject* Engine::CreateObject(std::string name) {
     objects_.Add(o, o->ownerSlot_);
     tagBuckets_.try_emplace(o->tag_, std::make_unique<TagBucket>());
     tagBuckets_[o->tag_]->items.Add(o, o->tagSlot_);
+    TagsChanged();
     return o;
 }
 
@@ -58,6 +59,7 @@ void Engine::OnTagChanged(SceneObject* o, const std::string& oldTag) {
     auto& bucket = tagBuckets_[o->tag_];
     if (!bucket) bucket = std::make_unique<TagBucket>();
     if (!o->parked_) bucket->items.Add(o, o->tagSlot_);  // a parked object is listed when it is taken
+    TagsChanged();
 }
 
 void Engine::Destroy(SceneObject* object, float delaySeconds) {
@@ -68,6 +70,7 @@ void Engine::Destroy(SceneObject* object, float delaySeconds) {
     }
     if (object->destroyRequested_ || (object->parked_ && !releasingPooled_)) return;
     object->destroyRequested_ = true;
+    TagsChanged();
     destroyQueue_.push_back(object);
 }
 
@@ -146,6 +149,7 @@ void Engine::FreeObject(SceneObject* object) {
     object->GetTransform().SetObserver(nullptr);
     object->GetTransform().SetParent(nullptr, false);
     if (auto it = tagBuckets_.find(object->tag_); it != tagBuckets_.end()) it->second->items.Remove(object->tagSlot_);
+    TagsChanged();
     objects_.Remove(object->ownerSlot_);
     delete object;
 }
@@ -177,6 +181,7 @@ void Engine::ReturnToPool(SceneObject* object) {
     ForEachInTree(*object, [this](SceneObject& o) {
         o.RenewIdentity();  // Refs, timers, delayed destroys and queued Starts taken before read empty
         if (auto it = tagBuckets_.find(o.tag_); it != tagBuckets_.end()) it->second->items.Remove(o.tagSlot_);
+        TagsChanged();
         for (auto& owned : o.components_) {
             Component* c = owned.get();
             c->RenewIdentity();
@@ -186,6 +191,7 @@ void Engine::ReturnToPool(SceneObject* object) {
     });
     object->destroyRequested_ = false;
     object->parked_ = true;
+    TagsChanged();
     object->pool_->parked.push_back(object);
 }
 
@@ -209,6 +215,7 @@ void Engine::DestroyChildNow(SceneObject& child) {
         std::replace(destroyBatch_.begin(), destroyBatch_.end(), &child, static_cast<SceneObject*>(nullptr));
     }
     child.destroyRequested_ = true;
+    TagsChanged();
     DestroyNow(&child);
 }
 
@@ -224,6 +231,7 @@ SceneObject* Engine::TakeFromPool(detail::ObjectPool& pool, Vec3 position, float
     ForEachInTree(*object, [this](SceneObject& o) {
         // Back into the tag and type lookups, after the objects made since, like a new object.
         tagBuckets_[o.tag_]->items.Add(&o, o.tagSlot_);
+        TagsChanged();
         for (auto& owned : o.components_) {
             Component* c = owned.get();
             if (c->typeBucket_) ListInBucket(c, *static_cast<TypeBucket*>(c->typeBucket_));
@@ -263,9 +271,13 @@ Engine::Tag Engine::ResolveTag(std::string_view tag) {
 }
 
 SceneObject* Engine::FindWithTag(Tag tag) const {
-    PhaseScope timing(PhaseObserver::Phase::Lookup);
     if (!tag.bucket_) return nullptr;
-    return FirstFound(*static_cast<const TagBucket*>(tag.bucket_));
+    const TagBucket& bucket = *static_cast<const TagBucket*>(tag.bucket_);
+    if (bucket.seenAt == tagEpoch_) return bucket.first;  // nothing that could change it happened
+    PhaseScope timing(PhaseObserver::Phase::Lookup);
+    bucket.first = FirstFound(bucket);
+    bucket.seenAt = tagEpoch_;
+    return bucket.first;
 }
 
 SceneObject* Engine::FirstFound(const TagBucket& bucket) const {

@@ -32,6 +32,7 @@ void EnemyChase::PrefetchUpdate() const {
     __builtin_prefetch(sprite_);
     __builtin_prefetch(animator_);
     __builtin_prefetch(rb_);
+    if (physicsBody_) __builtin_prefetch(physicsBody_);
 }
 
 void EnemyChase::FindParts() {
@@ -128,7 +129,9 @@ void EnemyChase::SetRunning(bool running) {
 }
 
 void EnemyChase::SetVelocity(Vec2 velocity) {
-    if (rb_) rb_->SetVelocity(velocity);
+    if (!rb_) return;
+    rb_->SetVelocity(velocity);
+    physicsBody_ = rb_->NativeAddress();
 }
 
 void EnemyChase::FreezeFor(float seconds) { StartRoutine(FreezeRoutine(seconds)); }

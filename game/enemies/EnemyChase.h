@@ -56,6 +56,7 @@ private:
     // itself goes through the record).
     const void* attackPart_ = nullptr;
     const void* statusPart_ = nullptr;
+    const void* physicsBody_ = nullptr;  // the body's physics side, as last seen by the tick
     int running_ = -1;  // the animation's "IsRunning"
     engine::Engine::Tag heroTag_, cloneTag_;
     bool builtFlipX_ = false;
