@@ -549,7 +549,7 @@ namespace {
 // will read (`near`): a crowd's components are scattered over the heap, and after the physics
 // step few of them are still in cache, so a walk that waits for each in turn spends most of
 // its time waiting.
-constexpr size_t kWalkAhead = 8, kWalkNear = 4;
+constexpr size_t kWalkAhead = 16, kWalkNear = 8;
 
 template <typename Fn, typename Near>
 void Walk(detail::StableList<Component>& list, Fn fn, Near near) {
