@@ -36,7 +36,11 @@ void DeathScreenFreeze::OnEnable() {
 void DeathScreenFreeze::OnDisable() {
     if (!applied) return;
     applied = false;
-    engine::Time::SetTimeScale(prevTimeScale);
+    // Only a clock still stopped is this freeze's to start again. Play again and Leave set the
+    // time scale for the scene they load before this scene is torn down; putting back the
+    // scale found at the death there would freeze the next scene for good whenever that was
+    // zero (a level-up menu that opened in the moment of the fatal hit).
+    if (engine::Time::timeScale() == 0) engine::Time::SetTimeScale(prevTimeScale);
     engine::audio::AudioListener::SetPause(false);
     SetHeroControls(true);
 }

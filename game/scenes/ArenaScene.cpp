@@ -52,8 +52,6 @@ constexpr Vec2 kViewMargin{1.4f, 1.2f};
 
 // A horde leaves the hero this much room at the start, so the first frame is not a pile-up.
 constexpr float kHeroClearing = 3;  // world units
-// The autoplay player keeps this far inside the walls.
-constexpr Vec2 kAutoplayMargin{1.5f, 1.2f};
 constexpr float kDefaultViewSize = 5.5f;  // the camera's half height
 constexpr int kWideViewCrowd = 300;       // insects from which the camera backs off
 constexpr float kHordeTopUpInterval = 0.01f;  // seconds between a horde spawner's decisions: one a frame
@@ -255,7 +253,7 @@ void BuildArenaScene(engine::Engine& engine) {
         FillHorde(spawners, field);
         KeepHordeFull(spawners);
         if (auto* autoplay = engine.FindSystem<autoplay::AutoplayPlayer>()) {
-            autoplay->fieldHalfSize = field - kAutoplayMargin;
+            autoplay->SetField(field);
             autoplay->kiteCrowds = true;
         }
     }
