@@ -209,23 +209,53 @@ void CompositeOver(std::vector<std::uint8_t>& front, const std::vector<float>& b
 void PixelCanvas::Outline(Color colour, float width) {
     if (width <= 0) return;
     const int reach = static_cast<int>(std::ceil(width + 1));
-    std::vector<float> mask(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0.0f);
+    const int side = 2 * reach + 1;
+    const size_t w = static_cast<size_t>(width_);
+    // Every procedural sprite is outlined, and this was most of the start-up. The same mask,
+    // cheaper: each offset's weight once (offsets outside the outline's disc weigh nothing), a
+    // covered pixel answers at once, and a pixel with nothing drawn within reach is skipped by
+    // counting drawn pixels in a window that slides along the rows.
+    std::vector<float> weight(static_cast<size_t>(side) * static_cast<size_t>(side));
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            weight[static_cast<size_t>((dy + reach) * side + dx + reach)] =
+                math::Clamp01(width + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)));
+    const float centre = weight[static_cast<size_t>(reach * side + reach)];
+    auto alpha = [&](int x, int y) { return pixels_[(static_cast<size_t>(y) * w + static_cast<size_t>(x)) * 4 + 3]; };
+    std::vector<int> column(w, 0);  // drawn pixels of each column within reach of the current row
+    auto countRow = [&](int y, int sign) {
+        for (int x = 0; x < width_; ++x)
+            if (alpha(x, y) > 0) column[static_cast<size_t>(x)] += sign;
+    };
+    for (int y = 0; y <= std::min(reach, height_ - 1); ++y) countRow(y, 1);
+    std::vector<float> mask(w * static_cast<size_t>(height_), 0.0f);
     for (int y = 0; y < height_; ++y) {
+        if (y > 0) {
+            if (y + reach < height_) countRow(y + reach, 1);
+            if (y - reach - 1 >= 0) countRow(y - reach - 1, -1);
+        }
+        const int y0 = std::max(0, y - reach), y1 = std::min(height_ - 1, y + reach);
+        int near = 0;  // drawn pixels in the square around (x, y)
+        for (int x = 0; x <= std::min(reach, width_ - 1); ++x) near += column[static_cast<size_t>(x)];
         for (int x = 0; x < width_; ++x) {
-            float best = 0;
-            for (int dy = -reach; dy <= reach && best < 1; ++dy) {
-                int sy = y + dy;
-                if (sy < 0 || sy >= height_) continue;
-                for (int dx = -reach; dx <= reach; ++dx) {
-                    int sx = x + dx;
-                    if (sx < 0 || sx >= width_) continue;
-                    float a = pixels_[(static_cast<size_t>(sy) * static_cast<size_t>(width_) + static_cast<size_t>(sx)) * 4 + 3] / 255.0f;
+            if (x > 0) {
+                if (x + reach < width_) near += column[static_cast<size_t>(x + reach)];
+                if (x - reach - 1 >= 0) near -= column[static_cast<size_t>(x - reach - 1)];
+            }
+            if (near == 0) continue;  // nothing drawn within reach: the mask stays 0
+            float best = alpha(x, y) / 255.0f * centre;
+            const int x0 = std::max(0, x - reach), x1 = std::min(width_ - 1, x + reach);
+            for (int sy = y0; sy <= y1 && best < 1; ++sy) {
+                const float* row = &weight[static_cast<size_t>((sy - y + reach) * side)];
+                for (int sx = x0; sx <= x1; ++sx) {
+                    const float wgt = row[sx - x + reach];
+                    if (wgt <= 0) continue;
+                    const float a = alpha(sx, sy) / 255.0f;
                     if (a <= 0) continue;
-                    float d = std::sqrt(static_cast<float>(dx * dx + dy * dy));
-                    best = std::max(best, a * math::Clamp01(width + 0.5f - d));
+                    best = std::max(best, a * wgt);
                 }
             }
-            mask[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = best;
+            mask[static_cast<size_t>(y) * w + static_cast<size_t>(x)] = best;
         }
     }
     CompositeOver(pixels_, mask, colour);

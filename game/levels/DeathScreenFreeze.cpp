@@ -11,9 +11,9 @@ namespace game {
 bool DeathScreenFreeze::AnyApplied() {
     engine::Engine* e = engine::Engine::Instance();
     if (!e) return false;
-    bool any = false;
-    for (DeathScreenFreeze* freeze : e->FindObjectsOfType<DeathScreenFreeze>(/*includeInactive=*/true)) any = any || freeze->applied;
-    return any;
+    // Asked each time a menu closes: the matcher walks the type index and gathers no list.
+    return e->FindObjectOfType<DeathScreenFreeze>([](const DeathScreenFreeze& freeze) { return freeze.applied; },
+                                                  /*includeInactive=*/true) != nullptr;
 }
 
 void DeathScreenFreeze::SetHeroControls(bool on) {
