@@ -208,26 +208,63 @@ void CompositeOver(std::vector<std::uint8_t>& front, const std::vector<float>& b
 
 void PixelCanvas::Outline(Color colour, float width) {
     if (width <= 0) return;
+    // Each pixel takes the strongest of its neighbours' alpha, weighted by a ring that fades over
+    // the last pixel of `width`. The neighbours are visited nearest first (strongest weight first)
+    // and the search stops once no farther one could beat what was found, so most pixels look at
+    // one or two neighbours instead of the whole disc.
+    struct Tap {
+        int dx, dy, d2;
+        float weight;
+    };
     const int reach = static_cast<int>(std::ceil(width + 1));
-    std::vector<float> mask(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0.0f);
-    for (int y = 0; y < height_; ++y) {
+    std::vector<Tap> taps;
+    taps.reserve(static_cast<size_t>((2 * reach + 1) * (2 * reach + 1)));
+    int radius = 0;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const int d2 = dx * dx + dy * dy;
+            const float weight = math::Clamp01(width + 0.5f - std::sqrt(static_cast<float>(d2)));
+            if (weight <= 0) continue;
+            taps.push_back({dx, dy, d2, weight});
+            radius = std::max({radius, std::abs(dx), std::abs(dy)});
+        }
+    std::stable_sort(taps.begin(), taps.end(), [](const Tap& a, const Tap& b) { return a.d2 < b.d2; });
+
+    const size_t w = static_cast<size_t>(width_), h = static_cast<size_t>(height_);
+    std::vector<float> alpha(w * h), nearMax(w * h), mask(w * h, 0.0f);
+    for (size_t i = 0; i < w * h; ++i) alpha[i] = pixels_[i * 4 + 3] / 255.0f;
+    // The largest alpha in the square around each pixel that holds the disc: a bound on what the
+    // disc can find, and an early zero for the clear pixels away from the picture.
+    for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
+            float m = 0;
+            for (int sx = std::max(0, x - radius), ex = std::min(width_ - 1, x + radius); sx <= ex; ++sx)
+                m = std::max(m, alpha[static_cast<size_t>(y) * w + static_cast<size_t>(sx)]);
+            mask[static_cast<size_t>(y) * w + static_cast<size_t>(x)] = m;
+        }
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            float m = 0;
+            for (int sy = std::max(0, y - radius), ey = std::min(height_ - 1, y + radius); sy <= ey; ++sy)
+                m = std::max(m, mask[static_cast<size_t>(sy) * w + static_cast<size_t>(x)]);
+            nearMax[static_cast<size_t>(y) * w + static_cast<size_t>(x)] = m;
+        }
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            const size_t i = static_cast<size_t>(y) * w + static_cast<size_t>(x);
+            const float bound = nearMax[i];
             float best = 0;
-            for (int dy = -reach; dy <= reach && best < 1; ++dy) {
-                int sy = y + dy;
-                if (sy < 0 || sy >= height_) continue;
-                for (int dx = -reach; dx <= reach; ++dx) {
-                    int sx = x + dx;
-                    if (sx < 0 || sx >= width_) continue;
-                    float a = pixels_[(static_cast<size_t>(sy) * static_cast<size_t>(width_) + static_cast<size_t>(sx)) * 4 + 3] / 255.0f;
-                    if (a <= 0) continue;
-                    float d = std::sqrt(static_cast<float>(dx * dx + dy * dy));
-                    best = std::max(best, a * math::Clamp01(width + 0.5f - d));
+            if (bound > 0) {
+                for (const Tap& t : taps) {
+                    if (t.weight * bound <= best) break;
+                    const int sx = x + t.dx, sy = y + t.dy;
+                    if (sx < 0 || sy < 0 || sx >= width_ || sy >= height_) continue;
+                    const float a = alpha[static_cast<size_t>(sy) * w + static_cast<size_t>(sx)];
+                    if (a > 0) best = std::max(best, a * t.weight);
                 }
             }
-            mask[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = best;
+            mask[i] = best;
         }
-    }
     CompositeOver(pixels_, mask, colour);
 }
 
