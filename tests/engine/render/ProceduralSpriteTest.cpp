@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/render/Render.h"
+#include "engine/ui/UiSprite.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -126,7 +128,7 @@ TEST(PixelCanvasTest, OutlineMatchesTheDiscScanPixelForPixel) {
              c.FillPolygon(std::vector<Vec2>{{30, 30}, {44, 34}, {33, 46}}, Color{0.5f, 0.2f, 0.9f, 1});
          }},
     };
-    const float widths[] = {0.4f, 1, 1.5f, 2, 2.5f, 3, 4, 5, 6.7f};
+    const float widths[] = {0.4f, 1, 1.5f, 2, 2.5f, 3, 4, 5, 6.7f, 10};
     for (const Case& shape : shapes)
         for (float width : widths) {
             PixelCanvas c(48, 48);
@@ -165,7 +167,7 @@ protected:
     }
 };
 
-TEST_F(SpriteCacheTest, ARecipeIsDrawnOnceAndFoundByName) {
+TEST_F(SpriteCacheTest, ARecipeIsDrawnOnceWhenFirstLookedAtAndFoundByName) {
     int draws = 0;
     SpriteRecipe recipe{"test.crystal", 40, 60, {0.5f, 0.0f}, 80, [&](PixelCanvas& c) {
                             ++draws;
@@ -173,6 +175,15 @@ TEST_F(SpriteCacheTest, ARecipeIsDrawnOnceAndFoundByName) {
                         }};
     Sprite a = SpriteCache::Get(recipe);
     Sprite b = SpriteCache::Get(recipe);
+    // Its size is known, and a UI picture of it can be made, before anything is painted.
+    EXPECT_EQ(a.PixelWidth(), 40);
+    std::shared_ptr<ui::UiSprite> icon = ui::UiSprite::FromRenderSprite(a);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->Height(), 60);
+    EXPECT_EQ(draws, 0);
+    EXPECT_GT(b.Pixels()->PixelAt(20, 30).a, 0.99f);
+    EXPECT_EQ(draws, 1);
+    ASSERT_NE(icon->Surface(), nullptr);  // the UI copy takes the same painting
     EXPECT_EQ(draws, 1);
     EXPECT_EQ(a, b);
     EXPECT_EQ(SpriteCache::Find("test.crystal"), a);
