@@ -204,6 +204,28 @@ void CompositeOver(std::vector<std::uint8_t>& front, const std::vector<float>& b
         p[3] = ToByte(oa);
     }
 }
+// The largest value in every window of 2r + 1 along a line of non-negative values (zero beyond
+// its ends), by van Herk's blocks: three steps a value whatever the radius.
+class WindowMaxima {
+public:
+    WindowMaxima(int longestLine, int radius)
+        : r_(radius), padded_(static_cast<size_t>(longestLine + 2 * radius)), ahead_(padded_.size()), behind_(padded_.size()) {}
+
+    void Run(const float* in, size_t inStride, int n, float* out, size_t outStride) {
+        const size_t r = static_cast<size_t>(r_), k = 2 * r + 1, m = static_cast<size_t>(n) + 2 * r;
+        std::fill(padded_.begin(), padded_.begin() + static_cast<std::ptrdiff_t>(m), 0.0f);
+        for (size_t i = 0; i < static_cast<size_t>(n); ++i) padded_[i + r] = in[i * inStride];
+        for (size_t j = 0; j < m; ++j) ahead_[j] = j % k == 0 ? padded_[j] : std::max(ahead_[j - 1], padded_[j]);
+        for (size_t j = m; j-- > 0;)
+            behind_[j] = (j + 1 == m || (j + 1) % k == 0) ? padded_[j] : std::max(behind_[j + 1], padded_[j]);
+        for (size_t i = 0; i < static_cast<size_t>(n); ++i) out[i * outStride] = std::max(behind_[i], ahead_[i + 2 * r]);
+    }
+
+private:
+    int r_;
+    std::vector<float> padded_, ahead_, behind_;
+};
+
 }  // namespace
 
 void PixelCanvas::Outline(Color colour, float width) {
@@ -235,20 +257,9 @@ void PixelCanvas::Outline(Color colour, float width) {
     for (size_t i = 0; i < w * h; ++i) alpha[i] = pixels_[i * 4 + 3] / 255.0f;
     // The largest alpha in the square around each pixel that holds the disc: a bound on what the
     // disc can find, and an early zero for the clear pixels away from the picture.
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
-            float m = 0;
-            for (int sx = std::max(0, x - radius), ex = std::min(width_ - 1, x + radius); sx <= ex; ++sx)
-                m = std::max(m, alpha[static_cast<size_t>(y) * w + static_cast<size_t>(sx)]);
-            mask[static_cast<size_t>(y) * w + static_cast<size_t>(x)] = m;
-        }
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
-            float m = 0;
-            for (int sy = std::max(0, y - radius), ey = std::min(height_ - 1, y + radius); sy <= ey; ++sy)
-                m = std::max(m, mask[static_cast<size_t>(sy) * w + static_cast<size_t>(x)]);
-            nearMax[static_cast<size_t>(y) * w + static_cast<size_t>(x)] = m;
-        }
+    WindowMaxima window(std::max(width_, height_), radius);
+    for (size_t y = 0; y < h; ++y) window.Run(&alpha[y * w], 1, width_, &mask[y * w], 1);
+    for (size_t x = 0; x < w; ++x) window.Run(&mask[x], w, height_, &nearMax[x], w);
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
             const size_t i = static_cast<size_t>(y) * w + static_cast<size_t>(x);
