@@ -62,6 +62,7 @@ std::string Usage() {
            "  --autoplay            a built-in player drives the input\n"
            "  --data-dir DIR        where the preference store and the save file live\n"
            "  --screenshot FILE     write a PNG of the last frame (window mode)\n"
+           "  --busiest             with --screenshot: the frame with the most insects alive instead\n"
            "  --window WxH          window size in pixels (default 1280x720), e.g. 2400x1080\n"
            "  --log-level LEVEL     error|warning|info|debug\n"
            "  --ads MODE            simulated ads: ready|not-ready|not-loaded|fail|close\n"
@@ -137,6 +138,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!value(o.dataDir)) return r;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return r;
+        } else if (a == "--busiest") {
+            o.screenshotBusiest = true;
         } else if (a == "--window") {
             if (!value(v)) return r;
             if (!ParseWindowSize(v, o.windowWidth, o.windowHeight))
@@ -176,6 +179,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return r;
         }
     }
+    if (o.screenshotBusiest && o.screenshot.empty()) r.error = "--busiest chooses the frame of --screenshot FILE; give both";
     return r;
 }
 

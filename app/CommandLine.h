@@ -19,6 +19,7 @@ struct Options {
     bool autoplay = false;
     std::string dataDir;
     std::string screenshot;
+    bool screenshotBusiest = false;  // the screenshot shows the frame with the most insects alive
     int windowWidth = 1280;  // pixels; phone shapes such as 2400x1080 or 1080x2400 can be tried
     int windowHeight = 720;
     engine::LogLevel logLevel = engine::LogLevel::Warning;

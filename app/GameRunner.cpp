@@ -155,6 +155,7 @@ RunOutcome RunGame(const Options& options) {
         return engine::RunStatus::StopRequested();
     };
     bool screenshotTaken = false;
+    int keptPeak = 0;
     // Without vsync (a software renderer) a window run would spin; hold it near 60 frames a second.
     const bool capFrames = !options.headless && !engine::render::Window::VSync();
     constexpr auto kFrameCap = std::chrono::microseconds(16667);
@@ -198,7 +199,12 @@ RunOutcome RunGame(const Options& options) {
         if (firstDeathAt < 0 && engine::RunStatus::Result() == "died") firstDeathAt = engine::Time::timeAsDouble();
         if (!options.headless) {
             // The back buffer is only sure to hold the frame before it is presented.
-            if (!options.screenshot.empty() && stopsNow()) {
+            if (options.screenshotBusiest) {
+                // Every new high of insects alive replaces the kept frame; the first frame too,
+                // so a run that never meets an insect still writes its picture.
+                if (frames == 1 || census.Peak() > keptPeak) engine::render::Window::KeepFrame();
+                keptPeak = census.Peak();
+            } else if (!options.screenshot.empty() && stopsNow()) {
                 engine::render::Window::SaveScreenshot(options.screenshot);
                 screenshotTaken = true;
             }
@@ -211,7 +217,8 @@ RunOutcome RunGame(const Options& options) {
     }
 
     if (!options.headless) {
-        if (!options.screenshot.empty() && !screenshotTaken) engine::render::Window::SaveScreenshot(options.screenshot);
+        if (options.screenshotBusiest) engine::render::Window::SaveKeptFrame(options.screenshot);
+        else if (!options.screenshot.empty() && !screenshotTaken) engine::render::Window::SaveScreenshot(options.screenshot);
         engine::render::Window::Close();
     }
     engine::Prefs::Save();

@@ -2,7 +2,10 @@
 // what bare Box2D costs for the arena physics workload of the same N.
 //
 //   swarm_bench_swarm [--sizes 250,500,1000,2000,4000,8000] [--frames F] [--warmup W]
-//                     [--seed S] [--window] [--only game|floor] [--late-run]
+//                     [--seed S] [--window] [--only game|floor] [--late-run] [--trace-allocs]
+//
+// --trace-allocs writes the call stack of every allocation in the measured frames to stderr
+// (addresses as binary(+offset), for addr2line -f -C -e <binary>).
 //
 // --late-run gives the hero the horde Arena's late-run skills (it kills dozens a second, so
 // pools, effects and crystals are busy); without it the hero starts bare and the frame is the
@@ -84,7 +87,7 @@ int main(int argc, char** argv) {
     std::vector<int> sizes = {250, 500, 1000, 2000, 4000, 8000};
     int frames = 0, warmUp = 100;
     unsigned seed = 1;
-    bool window = false, lateRun = false;
+    bool window = false, lateRun = false, traceAllocations = false;
     std::string only;  // "game" or "floor": the other run is skipped (for profiling)
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -105,8 +108,10 @@ int main(int argc, char** argv) {
             window = true;
         } else if (a == "--late-run") {
             lateRun = true;
+        } else if (a == "--trace-allocs") {
+            traceAllocations = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--sizes a,b,...] [--frames F] [--warmup W] [--seed S] [--window] [--only game|floor] [--late-run]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--sizes a,b,...] [--frames F] [--warmup W] [--seed S] [--window] [--only game|floor] [--late-run] [--trace-allocs]\n", argv[0]);
             return 2;
         }
     }
@@ -130,6 +135,7 @@ int main(int argc, char** argv) {
         if (only != "game") row.floor = InChild<FloorResult>([&] { return bench::RunFloor(n, warmUp, f, seed); });
         bench::SwarmOptions options;
         options.enemies = n;
+        options.traceAllocations = traceAllocations;
         options.measuredFrames = f;
         options.warmUpFrames = warmUp;
         options.lookupFrames = std::max(20, f / 3);

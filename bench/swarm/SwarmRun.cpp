@@ -144,6 +144,7 @@ SwarmResult RunSwarm(const SwarmOptions& options) {
         present.reserve(static_cast<size_t>(options.measuredFrames));
         clock.Reset();
         const std::uint64_t allocationsBefore = AllocationCount();
+        TraceAllocations(options.traceAllocations);
         // The menu frames are few; the limit only guards against a menu that never closes.
         const int limit = options.measuredFrames * 4;
         for (int i = 0; i < limit && static_cast<int>(update.size()) < options.measuredFrames; ++i) {
@@ -158,6 +159,7 @@ SwarmResult RunSwarm(const SwarmOptions& options) {
             render.push_back(r);
             present.push_back(p);
         }
+        TraceAllocations(false);
         if (!update.empty())
             result.allocationsPerFrame = static_cast<double>(AllocationCount() - allocationsBefore) / static_cast<double>(update.size());
         // Shares of update + physics over every measured frame (menu frames add little).

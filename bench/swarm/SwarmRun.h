@@ -17,6 +17,7 @@ struct SwarmOptions {
     bool window = false;      // draw into a window (run under xvfb-run) and time rendering
     bool lateRun = false;     // the hero with the horde's late-run skills, killing dozens a second
     unsigned seed = 1;
+    bool traceAllocations = false;  // a call stack on stderr for each allocation measured
 };
 
 // Plain data: it crosses from the child process through a pipe.

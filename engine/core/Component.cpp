@@ -5,7 +5,13 @@
 
 namespace engine {
 
-Component::~Component() = default;
+Component::~Component() {
+    // One by one: a long list let go of at once would release it recursively.
+    while (routines_) {
+        std::shared_ptr<RoutineTask> next = std::move(routines_->nextOfOwner);
+        routines_ = std::move(next);
+    }
+}
 
 Transform& Component::GetTransform() const { return object_->GetTransform(); }
 
@@ -43,13 +49,13 @@ void Component::RefreshState() {
 void Component::CancelRoutines() {
     if (!object_) return;
     Engine& engine = object_->GetEngine();
-    // Cancelling may run code that starts new routines; take the list first, and give its
-    // storage back afterwards so the next routine does not allocate a new one.
-    std::vector<std::shared_ptr<RoutineTask>> tasks;
-    tasks.swap(routines_);
-    for (auto& t : tasks) engine.CancelTask(*t);
-    tasks.clear();
-    if (routines_.empty()) routines_.swap(tasks);
+    // Cancelling may run code that starts new routines; take the list first.
+    std::shared_ptr<RoutineTask> task = std::move(routines_);
+    while (task) {
+        engine.CancelTask(*task);
+        std::shared_ptr<RoutineTask> next = std::move(task->nextOfOwner);
+        task = std::move(next);
+    }
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
@@ -64,11 +70,18 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         task->state = RoutineState::Cancelled;
         return RoutineHandle(task);
     }
-    // Prune finished entries so a component that starts many short routines stays small.
-    std::erase_if(routines_, [](const std::shared_ptr<RoutineTask>& t) {
-        return t->state == RoutineState::Finished || t->state == RoutineState::Cancelled;
-    });
-    routines_.push_back(task);
+    // Joins the end of the list, and the finished ones leave it on the way, so a component that
+    // starts many short routines keeps only the live ones.
+    std::shared_ptr<RoutineTask>* link = &routines_;
+    while (RoutineTask* t = link->get()) {
+        if (t->state == RoutineState::Finished || t->state == RoutineState::Cancelled) {
+            std::shared_ptr<RoutineTask> next = std::move(t->nextOfOwner);
+            *link = std::move(next);
+        } else {
+            link = &t->nextOfOwner;
+        }
+    }
+    *link = task;
     object_->GetEngine().StartTask(task);
     return RoutineHandle(task);
 }

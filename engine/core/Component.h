@@ -133,7 +133,7 @@ private:
     unsigned char contactCallbacks_ = 0;
     int updateSlot_ = -1, fixedSlot_ = -1, lateSlot_ = -1, typeSlot_ = -1;
     void* typeBucket_ = nullptr;
-    std::vector<std::shared_ptr<RoutineTask>> routines_;
+    std::shared_ptr<RoutineTask> routines_;  // the first, linked through RoutineTask::nextOfOwner
 };
 
 // A scripted behaviour and a component share one base.

@@ -327,7 +327,7 @@ Engine::TypeQuery& Engine::QueryFor(std::type_index type, bool (*matches)(Compon
     return *q;
 }
 
-void Engine::RegisterComponent(Component* c, std::type_index type) {
+void Engine::RegisterComponent(Component* c, std::type_index type, bool (*isType)(Component*)) {
     auto it = typeBuckets_.find(type);
     TypeBucket* bucket;
     if (it == typeBuckets_.end()) {
@@ -337,6 +337,9 @@ void Engine::RegisterComponent(Component* c, std::type_index type) {
         bucketOrder_.push_back(bucket);
         for (auto& [queryType, q] : typeQueries_)
             if (q->matches(c)) q->buckets.push_back(bucket);
+        // The type's own lookup is made with its first component, not at the first search for
+        // it, which may come in the middle of a fight (the first kill, the first level-up).
+        QueryFor(type, isType);
     } else {
         bucket = it->second.get();
     }

@@ -221,7 +221,7 @@ private:
     void DestroyChildNow(SceneObject& child);
 
     // Hooks for SceneObject, Component and SceneManager.
-    void RegisterComponent(Component* c, std::type_index type);
+    void RegisterComponent(Component* c, std::type_index type, bool (*isType)(Component*));
     void UnregisterComponent(Component* c);
     void SetFrameCallbacks(Component* c, bool active);
     void QueueStart(Component* c);

@@ -1,5 +1,7 @@
 #include "engine/core/ObjectTemplate.h"
 
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TemplateRegistry.h"
@@ -55,6 +57,36 @@ ObjectTemplate ObjectTemplate::Find(std::string_view name) {
 bool ObjectTemplate::Exists(std::string_view name) {
     detail::TemplateRegistry* registry = CurrentRegistry();
     return registry && registry->Find(name);
+}
+
+void ObjectTemplate::FillPool(int count) const {
+    Engine* engine = Engine::Instance();
+    detail::TemplateEntry* entry = engine && !factory_ && !name_.empty() ? engine->Templates().Find(name_) : nullptr;
+    if (!entry || !entry->pooled) {
+        Log::Error("Object template '" + name_ + "' is not a registered pooled template: its pool cannot be filled");
+        return;
+    }
+    if (engine->UnderConstruction()) {
+        Log::Error("The pool of '" + name_ + "' cannot be filled while objects are being built");
+        return;
+    }
+    detail::ObjectPool& pool = *entry->pool;
+    const int missing = count - static_cast<int>(pool.parked.size());
+    if (missing <= 0) return;
+    std::vector<SceneObject*> built;
+    built.reserve(static_cast<size_t>(missing));
+    {
+        // All built before any parks, or the next one would be taken from the pool.
+        Engine::ConstructionScope scope(*engine);
+        for (int i = 0; i < missing; ++i) {
+            SceneObject* object = Build(*engine);
+            if (!object) break;
+            engine->MarkPooled(*object, pool);
+            built.push_back(object);
+        }
+    }
+    pool.parked.reserve(pool.parked.size() + built.size());
+    for (SceneObject* object : built) engine->ReturnToPool(object);
 }
 
 SceneObject* Instantiate(const ObjectTemplate& objectTemplate, Vec3 position, float angle, Transform* parent) {

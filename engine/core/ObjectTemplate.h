@@ -50,6 +50,13 @@ public:
     static ObjectTemplate Named(std::string name) { return ObjectTemplate(std::move(name)); }
     static bool Exists(std::string_view name);
 
+    // For a pooled template: builds objects ahead and parks them until the pool holds `count`,
+    // so that many spawns later build nothing (a crowd's replacements, a burst of effects).
+    // Each runs Awake and OnEnable now and OnDisable as it parks; its next life begins with
+    // OnReuse, as for any parked object. Not while objects are being built (a scene builder's
+    // scope): Awake would come after the parking. Logged and skipped when misused.
+    void FillPool(int count) const;
+
 private:
     friend SceneObject* Instantiate(const ObjectTemplate&, Vec3, float, Transform*);
     std::string name_;

@@ -116,6 +116,9 @@ struct RoutineTask {
     RoutineWait wait;
     RoutineState state = RoutineState::Running;
     bool executing = false;
+    // The owner's next routine: a component keeps its routines as a list through their tasks,
+    // so starting one never grows a container.
+    std::shared_ptr<RoutineTask> nextOfOwner;
     ~RoutineTask();
 };
 

@@ -58,8 +58,8 @@ long gStayListenersMade = 0;
 
 long SceneObject::StayListenersMade() { return gStayListenersMade; }
 
-Component* SceneObject::Attach(std::unique_ptr<Component> component, std::type_index type, bool hasUpdate,
-                               bool hasFixedUpdate, bool hasLateUpdate, unsigned char contactCallbacks) {
+Component* SceneObject::Attach(std::unique_ptr<Component> component, std::type_index type, bool (*isType)(Component*),
+                               bool hasUpdate, bool hasFixedUpdate, bool hasLateUpdate, unsigned char contactCallbacks) {
     Component* c = component.get();
     c->object_ = this;
     c->contactCallbacks_ = contactCallbacks;
@@ -69,7 +69,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component, std::type_i
     c->hasFixedUpdate_ = hasFixedUpdate;
     c->hasLateUpdate_ = hasLateUpdate;
     components_.push_back(std::move(component));
-    engine_.RegisterComponent(c, type);
+    engine_.RegisterComponent(c, type, isType);
     if (engine_.UnderConstruction()) {
         engine_.QueueAwaitingConstruction(c);
     } else {

@@ -114,8 +114,9 @@ private:
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
         for (Transform* child : transform_.Children()) child->Owner().CollectInChildren<T>(out, includeInactive);
     }
-    Component* Attach(std::unique_ptr<Component> component, std::type_index type, bool hasUpdate,
-                      bool hasFixedUpdate, bool hasLateUpdate, unsigned char contactCallbacks);
+    // isType: whether a component is of the added type (or derived from it), for the type's lookup.
+    Component* Attach(std::unique_ptr<Component> component, std::type_index type, bool (*isType)(Component*),
+                      bool hasUpdate, bool hasFixedUpdate, bool hasLateUpdate, unsigned char contactCallbacks);
     void RefreshHierarchyActive();
 
     Engine& engine_;
@@ -160,7 +161,8 @@ T* SceneObject::AddComponent(Args&&... args) {
                                        (hasCollisionStay ? Component::kCollisionStayCallbacks : 0);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     return static_cast<T*>(
-        Attach(std::move(owned), std::type_index(typeid(T)), hasUpdate, hasFixed, hasLate, contacts));
+        Attach(std::move(owned), std::type_index(typeid(T)), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; },
+               hasUpdate, hasFixed, hasLate, contacts));
 }
 
 template <typename T>

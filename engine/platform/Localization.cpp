@@ -179,8 +179,11 @@ std::string Localization::GetString(std::string_view table, std::string_view ent
     return std::string(entry);
 }
 
-std::string Localization::Format(std::string_view pattern, const std::vector<std::string>& args) {
-    std::string out;
+namespace {
+// "{n}" takes argument n of `count` (read through `at`); anything else is copied as it is.
+template <typename At>
+void FormatOver(std::string& out, std::string_view pattern, size_t count, At at) {
+    out.clear();
     out.reserve(pattern.size());
     for (size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == '{') {
@@ -190,8 +193,8 @@ std::string Localization::Format(std::string_view pattern, const std::vector<std
                 size_t n = 0;
                 const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
                 if (ec == std::errc() && end == digits.data() + digits.size()) {
-                    if (n < args.size()) {
-                        out += args[n];
+                    if (n < count) {
+                        out += at(n);
                         i = close;
                         continue;
                     }
@@ -200,7 +203,17 @@ std::string Localization::Format(std::string_view pattern, const std::vector<std
         }
         out += pattern[i];
     }
+}
+}  // namespace
+
+std::string Localization::Format(std::string_view pattern, const std::vector<std::string>& args) {
+    std::string out;
+    FormatOver(out, pattern, args.size(), [&args](size_t n) -> const std::string& { return args[n]; });
     return out;
+}
+
+void Localization::FormatInto(std::string& out, std::string_view pattern, std::initializer_list<std::string_view> args) {
+    FormatOver(out, pattern, args.size(), [&args](size_t n) { return args.begin()[n]; });
 }
 
 }  // namespace engine

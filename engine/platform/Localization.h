@@ -7,6 +7,7 @@
 // and locale, so a gap in a translation shows up without breaking the screen.
 //
 // Tables load on first use; Initialize is cheap and may be called any number of times.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,8 @@ public:
     static bool TryGetString(std::string_view table, std::string_view entry, std::string& out);
     // Replaces "{0}", "{1}"... with the arguments.
     static std::string Format(std::string_view pattern, const std::vector<std::string>& arguments);
+    // Same, written over `out` (a kept string: a label rewritten often builds no new one).
+    static void FormatInto(std::string& out, std::string_view pattern, std::initializer_list<std::string_view> arguments);
 };
 
 }  // namespace engine

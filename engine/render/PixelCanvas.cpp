@@ -204,16 +204,16 @@ void CompositeOver(std::vector<std::uint8_t>& front, const std::vector<float>& b
         p[3] = ToByte(oa);
     }
 }
-// The largest value in every window of 2r + 1 along a line of non-negative values (zero beyond
-// its ends), by van Herk's blocks: three steps a value whatever the radius.
+// The largest value in every window of 2r + 1 along a line of bytes (zero beyond its ends), by
+// van Herk's blocks: three steps a value whatever the radius.
 class WindowMaxima {
 public:
     WindowMaxima(int longestLine, int radius)
         : r_(radius), padded_(static_cast<size_t>(longestLine + 2 * radius)), ahead_(padded_.size()), behind_(padded_.size()) {}
 
-    void Run(const float* in, size_t inStride, int n, float* out, size_t outStride) {
+    void Run(const std::uint8_t* in, size_t inStride, int n, std::uint8_t* out, size_t outStride) {
         const size_t r = static_cast<size_t>(r_), k = 2 * r + 1, m = static_cast<size_t>(n) + 2 * r;
-        std::fill(padded_.begin(), padded_.begin() + static_cast<std::ptrdiff_t>(m), 0.0f);
+        std::fill(padded_.begin(), padded_.begin() + static_cast<std::ptrdiff_t>(m), std::uint8_t{0});
         for (size_t i = 0; i < static_cast<size_t>(n); ++i) padded_[i + r] = in[i * inStride];
         for (size_t j = 0; j < m; ++j) ahead_[j] = j % k == 0 ? padded_[j] : std::max(ahead_[j - 1], padded_[j]);
         for (size_t j = m; j-- > 0;)
@@ -223,7 +223,7 @@ public:
 
 private:
     int r_;
-    std::vector<float> padded_, ahead_, behind_;
+    std::vector<std::uint8_t> padded_, ahead_, behind_;
 };
 
 }  // namespace
@@ -253,24 +253,26 @@ void PixelCanvas::Outline(Color colour, float width) {
     std::stable_sort(taps.begin(), taps.end(), [](const Tap& a, const Tap& b) { return a.d2 < b.d2; });
 
     const size_t w = static_cast<size_t>(width_), h = static_cast<size_t>(height_);
-    std::vector<float> alpha(w * h), nearMax(w * h), mask(w * h, 0.0f);
-    for (size_t i = 0; i < w * h; ++i) alpha[i] = pixels_[i * 4 + 3] / 255.0f;
     // The largest alpha in the square around each pixel that holds the disc: a bound on what the
-    // disc can find, and an early zero for the clear pixels away from the picture.
+    // disc can find, and an early zero for the clear pixels away from the picture. Kept in bytes,
+    // so outlining a large sprite costs little more memory than its mask.
+    std::vector<std::uint8_t> rowMax(w * h), nearMax(w * h);
     WindowMaxima window(std::max(width_, height_), radius);
-    for (size_t y = 0; y < h; ++y) window.Run(&alpha[y * w], 1, width_, &mask[y * w], 1);
-    for (size_t x = 0; x < w; ++x) window.Run(&mask[x], w, height_, &nearMax[x], w);
+    for (size_t y = 0; y < h; ++y) window.Run(&pixels_[y * w * 4 + 3], 4, width_, &rowMax[y * w], 1);
+    for (size_t x = 0; x < w; ++x) window.Run(&rowMax[x], w, height_, &nearMax[x], w);
+    rowMax = {};
+    std::vector<float> mask(w * h, 0.0f);
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
             const size_t i = static_cast<size_t>(y) * w + static_cast<size_t>(x);
-            const float bound = nearMax[i];
+            const float bound = nearMax[i] / 255.0f;
             float best = 0;
             if (bound > 0) {
                 for (const Tap& t : taps) {
                     if (t.weight * bound <= best) break;
                     const int sx = x + t.dx, sy = y + t.dy;
                     if (sx < 0 || sy < 0 || sx >= width_ || sy >= height_) continue;
-                    const float a = alpha[static_cast<size_t>(sy) * w + static_cast<size_t>(sx)];
+                    const float a = pixels_[(static_cast<size_t>(sy) * w + static_cast<size_t>(sx)) * 4 + 3] / 255.0f;
                     if (a > 0) best = std::max(best, a * t.weight);
                 }
             }

@@ -13,6 +13,7 @@ namespace {
 SDL_Window* gWindow = nullptr;
 SDL_Renderer* gRenderer = nullptr;
 bool gVSync = false;
+SDL_Surface* gKeptFrame = nullptr;
 std::vector<std::pair<int, std::function<void(const SDL_Event&)>>> gListeners;
 int gNextListener = 1;
 }  // namespace
@@ -47,6 +48,8 @@ bool Window::Open(const std::string& title, int width, int height, std::string& 
 void Window::Close() {
     // Textures belong to the renderer: free them while it still exists.
     Sprite::ReleaseNativeTextures();
+    if (gKeptFrame) SDL_FreeSurface(gKeptFrame);
+    gKeptFrame = nullptr;
     if (gRenderer) SDL_DestroyRenderer(gRenderer);
     if (gWindow) SDL_DestroyWindow(gWindow);
     if (gRenderer || gWindow) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -116,6 +119,25 @@ bool Window::SaveScreenshot(const std::string& path) {
     bool ok = SDL_RenderReadPixels(gRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
               IMG_SavePNG(s, path.c_str()) == 0;
     SDL_FreeSurface(s);
+    if (!ok) Log::Error("Could not write the screenshot " + path);
+    return ok;
+}
+
+bool Window::KeepFrame() {
+    if (!gRenderer) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(gRenderer, &w, &h);
+    if (gKeptFrame && (gKeptFrame->w != w || gKeptFrame->h != h)) {
+        SDL_FreeSurface(gKeptFrame);
+        gKeptFrame = nullptr;
+    }
+    if (!gKeptFrame) gKeptFrame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    return gKeptFrame &&
+           SDL_RenderReadPixels(gRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, gKeptFrame->pixels, gKeptFrame->pitch) == 0;
+}
+
+bool Window::SaveKeptFrame(const std::string& path) {
+    const bool ok = gKeptFrame && IMG_SavePNG(gKeptFrame, path.c_str()) == 0;
     if (!ok) Log::Error("Could not write the screenshot " + path);
     return ok;
 }

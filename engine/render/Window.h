@@ -40,6 +40,11 @@ public:
     // Writes the frame drawn so far as a PNG; call it before Present (the back buffer is not
     // kept after presenting on every driver).
     static bool SaveScreenshot(const std::string& path);
+    // Keeps a copy of the frame drawn so far (call it before Present) to write later with
+    // SaveKeptFrame: the busiest moment of a run is only known once the run is over. The copy
+    // reuses one surface, so keeping a frame again and again allocates nothing.
+    static bool KeepFrame();
+    static bool SaveKeptFrame(const std::string& path);
 };
 
 }  // namespace engine::render

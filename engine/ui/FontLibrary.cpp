@@ -35,6 +35,7 @@ size_t CountCodePoints(std::string_view s) {
 }  // namespace
 
 FontLibrary::FontLibrary() {
+    scratch_.reserve(256);  // the text being measured: kept, so a measure builds no string
     regularPath_ = FirstExisting({files::AssetPath("fonts/DejaVuSans.ttf"), "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
     boldPath_ = FirstExisting({files::AssetPath("fonts/DejaVuSans-Bold.ttf"), "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
     if (boldPath_.empty()) boldPath_ = regularPath_;

@@ -18,6 +18,18 @@ void Text::ReleaseTexture() {
     textureSlot_ = -1;
 }
 
+Text::Text() {
+    raycastTarget = false;
+    // Room for a card's description and its lines from the start: a label whose text changes
+    // (a level-up card shown for the first time, a counter) lays out without growing them.
+    constexpr size_t kTextRoom = 128, kLineRoom = 8;
+    text_.reserve(kTextRoom);
+    for (Measurement& m : measurements_) {
+        m.key.text.reserve(kTextRoom);
+        m.lines.reserve(kLineRoom);
+    }
+}
+
 FontLibrary::Block Text::Measure(int pixelSize, int wrapWidth, bool widthQuery) {
     const int slot = wrapWidth == 0 ? 0 : 1;
     if (!widthQuery) current_ = slot;
@@ -26,7 +38,11 @@ FontLibrary::Block Text::Measure(int pixelSize, int wrapWidth, bool widthQuery) 
     UiSystem* sys = System() ? System() : UiSystem::Current();
     if (!sys) return {};
     m.block = sys->Fonts().BreakLines(bold, pixelSize, text_, wrapWidth, m.lines);
-    m.key = {text_, pixelSize, bold, wrapWidth};
+    // In place, so the key's text keeps its room from one change to the next.
+    m.key.text.assign(text_);
+    m.key.pixelSize = pixelSize;
+    m.key.bold = bold;
+    m.key.wrapWidth = wrapWidth;
     return m.block;
 }
 
@@ -87,7 +103,10 @@ void Text::Draw(UiPainter& painter, const DrawContext& ctx) {
         textureEpoch_ = painter.Epoch();
         textureW_ = w;
         textureH_ = h;
-        drawnKey_ = {text_, wantPx, bold, wrapPx};
+        drawnKey_.text.assign(text_);
+        drawnKey_.pixelSize = wantPx;
+        drawnKey_.bold = bold;
+        drawnKey_.wrapWidth = wrapPx;
         drawnAlignment_ = alignment;
         renderedPixelSize_ = px;
     }

@@ -14,7 +14,7 @@ namespace engine::ui {
 
 class Text : public Graphic {
 public:
-    Text() { raycastTarget = false; }
+    Text();
     ~Text() override;
 
     float fontSize = 40;     // canvas units (the height of the em square)

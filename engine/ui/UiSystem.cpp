@@ -16,6 +16,9 @@
 namespace engine::ui {
 
 UiSystem::UiSystem() {
+    // A frame's taps and presses (both lists: they swap), so the first ones queue without growing.
+    queue_.reserve(16);
+    processing_.reserve(16);
     listenerToken_ = render::Window::AddEventListener([this](const SDL_Event& e) { HandleSdlEvent(e); });
 }
 

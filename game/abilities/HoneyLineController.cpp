@@ -73,7 +73,13 @@ void HoneyLineController::Update() {
 
 void HoneyLineController::Strike(engine::Collider2D& c) {
     const float now = engine::Time::time();
-    if (const auto it = lastHitTimes_.find(&c); it != lastHitTimes_.end() && now - it->second < damageCooldown) return;
+    LastHit* last = nullptr;
+    for (LastHit& h : lastHitTimes_)
+        if (h.collider == &c) {
+            last = &h;
+            break;
+        }
+    if (last && now - last->time < damageCooldown) return;
     const Hit hit{.amount = damage, .source = &Object()};
     bool struck = false;
     if (c.CompareTag("Enemy")) {
@@ -84,10 +90,13 @@ void HoneyLineController::Strike(engine::Collider2D& c) {
         struck = DealHitToEvery(c, hit);
     }
     if (!struck) return;
-    lastHitTimes_[&c] = now;
+    if (last)
+        last->time = now;
+    else
+        lastHitTimes_.push_back({&c, now});
     // Colliders of the fallen stay behind as keys; sweep the stale ones now and then.
     if (lastHitTimes_.size() > pruneAt_) {
-        std::erase_if(lastHitTimes_, [&](const auto& e) { return now - e.second >= damageCooldown; });
+        std::erase_if(lastHitTimes_, [&](const LastHit& e) { return now - e.time >= damageCooldown; });
         pruneAt_ = std::max<std::size_t>(64, lastHitTimes_.size() * 2);
     }
     SpawnTimedEffect(hitEffect, c.GetTransform().Position(), hitEffectDuration);

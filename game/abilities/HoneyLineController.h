@@ -3,7 +3,6 @@
 // (colliderThickness across, the pots' distance long) finds what crosses it through the broad
 // phase each frame: a ground enemy (tag "Enemy" with an EnemyController; flyers pass over) or a
 // boss takes `damage`, each collider at most once per damageCooldown seconds, with a hit effect.
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -47,7 +46,13 @@ private:
     void Strike(engine::Collider2D& c);
     engine::Ref<engine::render::LineRenderer> line_;
     engine::Ref<engine::SceneObject> startEffect_, endEffect_;
-    std::unordered_map<const engine::Collider2D*, float> lastHitTimes_;
+    // When each collider was last struck: a flat list (a few dozen in the honey at once), so a
+    // new insect in the honey takes a kept slot instead of a new map node.
+    struct LastHit {
+        const engine::Collider2D* collider;
+        float time;
+    };
+    std::vector<LastHit> lastHitTimes_;
     std::size_t pruneAt_ = 64;
     std::vector<engine::Collider2D*> crossing_;
 };

@@ -44,10 +44,15 @@ namespace game::autoplay {
 
 class AutoplayPlayer : public engine::EngineSystem {
 public:
+    static constexpr engine::Vec2 kWallMargin{1.5f, 1.2f};  // world units the hero keeps inside the walls
+
     float fleeRadius = 3.5f;         // world units: enemies nearer than this push the hero away
     float crystalRadius = 12;        // world units: crystals farther than this are ignored
     float dashRadius = 0.9f;         // world units: an enemy this near makes the hero dash
     engine::Vec2 fieldHalfSize{10.5f, 5.8f};  // world units from the origin the hero keeps inside
+    // The field the scene's walls close in, half its size from the origin: the player sees the
+    // walls and keeps its margin inside them.
+    void SetField(engine::Vec2 wallsHalfSize) { fieldHalfSize = wallsHalfSize - kWallMargin; }
     float wanderInterval = 1.6f;     // game seconds between changes of the wander direction
     float submitDelay = 0.8f;        // real seconds a paused window's focus is read before it is pressed
     float pauseAfter = -1;           // game seconds into a level attempt to tap the pause key; < 0 never

@@ -51,8 +51,15 @@ void AutoplaySkillPicker::BeginFrame() {
         Reset();
         return;
     }
+    // Looked up every frame, not only while the panel shows: a type that has no object yet gets
+    // its lookup at the first search, and the first panel should not pay for it.
+    const DeathScreenManager* death = engine->FindObjectOfType<DeathScreenManager>();
     // What is on the screen: the cards, or the single button of an empty offer.
     std::vector<engine::SceneObject*>& cards = cards_;
+    if (cards.capacity() == 0) {
+        cards.reserve(LevelUpMenu::kOfferSize + 1);
+        top_.reserve(LevelUpMenu::kOfferSize + 1);
+    }
     cards.clear();
     for (const auto& b : menu->Buttons())
         if (engine::SceneObject* o = b.Get(); o && o->ActiveInHierarchy()) cards.push_back(o);
@@ -64,7 +71,7 @@ void AutoplaySkillPicker::BeginFrame() {
         return;
     }
     // A death screen over the panel takes the taps; the cards wait until it is answered.
-    if (const DeathScreenManager* death = engine->FindObjectOfType<DeathScreenManager>())
+    if (death)
         if (const engine::SceneObject* screen = death->deathScreen.Get(); screen && screen->ActiveInHierarchy()) {
             Reset();
             return;

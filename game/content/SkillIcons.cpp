@@ -471,21 +471,31 @@ std::span<const std::string_view> SkillIconKeys() { return kKeys; }
 
 bool HasSkillIcon(std::string_view key) { return FindIcon(key) != nullptr; }
 
+namespace {
+void DrawSkillIcon(PixelCanvas& c, const Icon* icon) {
+    static constexpr Family kUnknown{{0.55f, 0.58f, 0.65f, 1}, {0.25f, 0.27f, 0.32f, 1}};
+    if (icon)
+        DrawIcon(c, *icon->family, icon->draw);
+    else
+        DrawIcon(c, kUnknown, [](PixelCanvas& e) { QuestionMark(e, kMid, 44); });
+}
+}  // namespace
+
 engine::render::Sprite SkillIconSprite(std::string_view key) {
     const Icon* icon = FindIcon(key);
-    static constexpr Family kUnknown{{0.55f, 0.58f, 0.65f, 1}, {0.25f, 0.27f, 0.32f, 1}};
     const std::string name = "icon." + std::string(icon ? key : std::string_view("unknown"));
     engine::render::SpriteRecipe recipe{name, kSkillIconPixels, kSkillIconPixels, {0.5f, 0.5f}, 100, nullptr};
-    if (icon)
-        recipe.draw = [icon](PixelCanvas& c) { DrawIcon(c, *icon->family, icon->draw); };
-    else
-        recipe.draw = [](PixelCanvas& c) { DrawIcon(c, kUnknown, [](PixelCanvas& e) { QuestionMark(e, kMid, 44); }); };
+    recipe.draw = [icon](PixelCanvas& c) { DrawSkillIcon(c, icon); };
     return engine::render::SpriteCache::Get(recipe);
 }
 
 std::shared_ptr<engine::ui::UiSprite> SkillIconUi(std::string_view key) {
     if (auto it = gUiIcons.find(key); it != gUiIcons.end()) return it->second;
-    auto sprite = engine::ui::UiSprite::FromRenderSprite(SkillIconSprite(key));
+    // Drawn straight into the card's image: the world never shows an icon, so no world sprite
+    // of it is kept beside the image (the level-up menu draws every icon when it starts).
+    PixelCanvas canvas(kSkillIconPixels, kSkillIconPixels);
+    DrawSkillIcon(canvas, FindIcon(key));
+    auto sprite = engine::ui::UiSprite::FromRgbaBytes(canvas.Width(), canvas.Height(), canvas.Pixels().data());
     gUiIcons.emplace(std::string(key), sprite);
     return sprite;
 }

@@ -1,6 +1,7 @@
 #include "game/core/GameManager.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Saturating.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SingleInstance.h"
+#include "engine/platform/Localization.h"
 #include "engine/platform/Prefs.h"
 #include "game/core/PlayerStatsSingleton.h"
 #include "game/levels/PrefsKeys.h"
@@ -134,7 +136,14 @@ void GameManager::UpdateCrystalSlider() {
 void GameManager::UpdateLevelText() {
     engine::ui::Text* label = levelText.Get();
     if (!label) return;
-    label->SetText(UiText("Hud_Level", {std::to_string(currentLevel_)}));
+    if (const engine::Locale* locale = engine::Localization::SelectedLocale(); levelPattern_.empty() || locale != levelPatternLocale_) {
+        levelPattern_ = UiText("Hud_Level");
+        levelPatternLocale_ = locale;
+    }
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, currentLevel_).ptr;
+    engine::Localization::FormatInto(levelLabel_, levelPattern_, {std::string_view(digits, static_cast<size_t>(end - digits))});
+    label->SetText(levelLabel_);
 }
 
 void GameManager::PlayerDied() {

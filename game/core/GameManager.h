@@ -6,6 +6,7 @@
 // loads; the copies in later scenes remove themselves, so its counters carry over.
 //
 // It also offers a few scene-navigation operations as button targets.
+#include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -13,6 +14,10 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+
+namespace engine {
+struct Locale;
+}
 
 namespace game {
 
@@ -70,6 +75,10 @@ private:
     int currentLevel_ = 1;     // mirrors the store's characterLevel
     engine::Connection levelUpMenuConnection_;
     engine::Component* connectedMenu_ = nullptr;  // identity only; the Ref says whether it lives
+    // The level label's entry, read again only when the language changes, and the label's text:
+    // a level-up rewrites it without building strings.
+    std::string levelPattern_, levelLabel_;
+    const engine::Locale* levelPatternLocale_ = nullptr;
 };
 
 }  // namespace game

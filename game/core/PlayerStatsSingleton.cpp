@@ -81,8 +81,10 @@ void PlayerStatsSingleton::SyncCrystalManager() {
 void PlayerStatsSingleton::SetCurrentHealth(int value) {
     const int old = currentHealth;
     currentHealth = std::max(0, std::min(value, maxHealth));
-    Log::Debug("[HEALTH SET] Old = " + std::to_string(old) + ", New = " + std::to_string(currentHealth) +
-               ", Max = " + std::to_string(maxHealth));
+    // Every heal and hit comes here (a crystal's heal, many a second late in a run).
+    if (Log::Wants(engine::LogLevel::Debug))
+        Log::Debug("[HEALTH SET] Old = " + std::to_string(old) + ", New = " + std::to_string(currentHealth) +
+                   ", Max = " + std::to_string(maxHealth));
     OnHealthChanged.Invoke();
     if (value > old + 10) Log::Warning("[!!!] ВНЕЗАПНЫЙ СКАЧОК HP. Возможно, кто-то задаёт maxHealth напрямую.");
 }

@@ -11,9 +11,9 @@ namespace game {
 bool DeathScreenFreeze::AnyApplied() {
     engine::Engine* e = engine::Engine::Instance();
     if (!e) return false;
-    bool any = false;
-    for (DeathScreenFreeze* freeze : e->FindObjectsOfType<DeathScreenFreeze>(/*includeInactive=*/true)) any = any || freeze->applied;
-    return any;
+    // Asked each time a menu closes: the matcher walks the type index and gathers no list.
+    return e->FindObjectOfType<DeathScreenFreeze>([](const DeathScreenFreeze& freeze) { return freeze.applied; },
+                                                  /*includeInactive=*/true) != nullptr;
 }
 
 void DeathScreenFreeze::SetHeroControls(bool on) {
@@ -36,7 +36,11 @@ void DeathScreenFreeze::OnEnable() {
 void DeathScreenFreeze::OnDisable() {
     if (!applied) return;
     applied = false;
-    engine::Time::SetTimeScale(prevTimeScale);
+    // Only a clock still stopped is this freeze's to start again. Play again and Leave set the
+    // time scale for the scene they load before this scene is torn down; putting back the
+    // scale found at the death there would freeze the next scene for good whenever that was
+    // zero (a level-up menu that opened in the moment of the fatal hit).
+    if (engine::Time::timeScale() == 0) engine::Time::SetTimeScale(prevTimeScale);
     engine::audio::AudioListener::SetPause(false);
     SetHeroControls(true);
 }

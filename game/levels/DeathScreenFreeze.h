@@ -1,7 +1,8 @@
 #pragma once
 // Freezes the level while the death screen is up: game time, physics, the sound and the
 // hero's controls stop when the screen appears and come back as they were when it goes away
-// (a revive). Sits on the death screen's own object, so its showing and hiding drive it.
+// (a revive), unless a button has set the clock already (a retry loading the level again).
+// Sits on the death screen's own object, so its showing and hiding drive it.
 #include "engine/core/Component.h"
 
 namespace game {

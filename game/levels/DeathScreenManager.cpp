@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunStatus.h"
 #include "engine/core/Time.h"
 #include "game/core/GameModeContext.h"
 #include "game/core/PlayerStatsSingleton.h"
@@ -9,6 +10,7 @@
 #include "game/levels/LevelManager.h"
 #include "game/meta/AdsManager.h"
 #include "game/player/PlayerHealth.h"
+#include "game/skills/LevelUpMenuActivator.h"
 
 namespace game {
 
@@ -40,7 +42,10 @@ void DeathScreenManager::RevivePlayer() {
         engine::Log::Error("PlayerHealth component not found.");
     }
     if (engine::SceneObject* screen = deathScreen.Get()) screen->SetActive(false);
-    engine::Time::SetTimeScale(1);
+    // A level-up that came in the moment of the fall still waits for its skill, the level
+    // held as it would be without the fall.
+    const LevelUpMenuActivator* levelUp = engine::FindObjectOfType<LevelUpMenuActivator>();
+    if (!levelUp || !levelUp->IsShowing()) engine::Time::SetTimeScale(1);
     // The scene's controller (story level or quick game) runs its timer again.
     LevelControl* control = LevelControl::Of(LevelControl::FindStoryLevel());
     if (!control) control = LevelControl::Of(LevelControl::FindQuickGame());
@@ -49,16 +54,21 @@ void DeathScreenManager::RevivePlayer() {
 }
 
 void DeathScreenManager::OnPlayAgainButton() {
+    bool reloading = false;
     if (GameModeContext::IsQuickGame()) {
         // Reloading the scene ends the session and starts a fresh one; the story's level-start
         // snapshot is not the session's to restore.
-        auto& scenes = Object().GetEngine().Scenes();
-        scenes.LoadScene(scenes.ActiveSceneBuildIndex());
+        reloading = true;
     } else if (PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance()) {
         stats->RestoreSnapshotBeforeLevel();
         stats->ClearSnapshotBeforeLevel();
+        reloading = true;
+    }
+    if (reloading) {
         auto& scenes = Object().GetEngine().Scenes();
         scenes.LoadScene(scenes.ActiveSceneBuildIndex());
+        // A new attempt: the run is going again, as after a revive.
+        if (engine::RunStatus::Result() == "died") engine::RunStatus::SetResult("running");
     }
     engine::Time::SetTimeScale(1);
 }

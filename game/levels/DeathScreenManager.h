@@ -1,7 +1,8 @@
 #pragma once
 // The death screen's three answers:
 //   Continue    the hero gets back up where it fell, with full health and 3 s of
-//               invulnerability, after a rewarded video (free without the ads manager);
+//               invulnerability, after a rewarded video (free without the ads manager); a
+//               skill menu that opened in the moment of the fall still holds the level;
 //   Play again  the level starts over from the run as it was when the level was entered;
 //   Leave       back to the story map, keeping whatever the run gained before the death.
 #include <string_view>

@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/abilities/SummonTemplates.h"
+#include "game/autoplay/AutoplayPlayer.h"
 #include "game/ContentRegistration.h"
 #include "engine/ui/UI.h"
 #include "game/bosses/BossController.h"
@@ -218,6 +219,12 @@ void LevelBuilder::Build(engine::Engine& engine, const Description& level, Sessi
     const content::GroundTheme& theme = content::FindGroundTheme(level.ground);
     scenes::BuildGround(engine, level.boundaryHalfSize, theme, /*darkenOutside=*/true);
     SceneObject* walls = scenes::BuildBoundary(engine, level.boundaryHalfSize, "Boundary", theme);
+    // The built-in player keeps to this level's walls (the quick game's field is wider than a
+    // story level's), and plays it as a level, not as the Arena's horde.
+    if (auto* autoplay = engine.FindSystem<autoplay::AutoplayPlayer>()) {
+        autoplay->SetField(level.boundaryHalfSize);
+        autoplay->kiteCrowds = false;
+    }
 
     SceneObject* hero = engine::Instantiate(engine::ObjectTemplate::Find(kHeroTemplate), Vec3(level.heroStart));
 

@@ -171,7 +171,8 @@ void PlayerHealth::SetMaxHealthAndSlider(int health) {
 void PlayerHealth::OnHealthChanged() {
     if (PlayerStatsSingleton* store = PlayerStatsSingleton::Instance()) {
         SetBarValue(static_cast<float>(store->CurrentHealth()));
-        engine::Log::Info("Health changed. New Health: " + std::to_string(store->CurrentHealth()));
+        if (engine::Log::Wants(engine::LogLevel::Info))
+            engine::Log::Info("Health changed. New Health: " + std::to_string(store->CurrentHealth()));
     }
 }
 

@@ -36,6 +36,7 @@
 #include "game/enemies/EnemySpawner.h"
 #include "game/abilities/DogTemplates.h"
 #include "game/enemies/EnemyTemplates.h"
+#include "game/skills/Crystal.h"
 #include "game/skills/Skill.h"
 #include "game/skills/SkillId.h"
 
@@ -52,8 +53,6 @@ constexpr Vec2 kViewMargin{1.4f, 1.2f};
 
 // A horde leaves the hero this much room at the start, so the first frame is not a pile-up.
 constexpr float kHeroClearing = 3;  // world units
-// The autoplay player keeps this far inside the walls.
-constexpr Vec2 kAutoplayMargin{1.5f, 1.2f};
 constexpr float kDefaultViewSize = 5.5f;  // the camera's half height
 constexpr int kWideViewCrowd = 300;       // insects from which the camera backs off
 constexpr float kHordeTopUpInterval = 0.01f;  // seconds between a horde spawner's decisions: one a frame
@@ -134,6 +133,27 @@ void FillHorde(const std::vector<EnemySpawner*>& spawners, Vec2 field) {
     }
 }
 
+// Spare insects of each kind, built before the fight and parked in the kind's pool: a kill's
+// replacement comes the next frame, while the dead one still waits out its removal delay, so
+// without spares a kill builds a whole insect. About one in twenty of the kind's crowd covers
+// the late run's bursts of kills; a pool left short only builds more. The first kills' death
+// pops and crystals get a few spares too.
+class HordeReserve : public engine::Component {
+public:
+    struct Kind {
+        engine::ObjectTemplate kind;
+        int spares;
+    };
+    std::vector<Kind> kinds;
+    static constexpr int kMinSpares = 8;
+    static constexpr int kCrowdPerSpare = 20;
+
+    // At Start, not in the scene's builder: a spare must wake before it parks.
+    void Start() override {
+        for (const Kind& k : kinds) k.kind.FillPool(k.spares);
+    }
+};
+
 // Every removal reports to the first spawner alone, so in a horde that one replaces every kill
 // at once, drawing the kind by the horde's shares (what each spawner placed), and the others
 // only filled the field. Without this the heavy kinds would die out and the crowd thin to the mites' share.
@@ -151,6 +171,12 @@ void KeepHordeFull(const std::vector<EnemySpawner*>& spawners) {
     }
     if (total <= 0) return;
     EnemySpawner& first = *spawners.front();
+    auto* reserve = first.Object().AddComponent<HordeReserve>();
+    for (const Share& share : shares)
+        reserve->kinds.push_back({share.kind, std::max(HordeReserve::kMinSpares, share.count / HordeReserve::kCrowdPerSpare)});
+    // And what every kill leaves: its pop and its crystal.
+    for (const char* left : {"EnemyDeathEffect", kCrystalTemplate})
+        reserve->kinds.push_back({engine::ObjectTemplate::Find(left), HordeReserve::kMinSpares});
     first.enemyPrefab = engine::ObjectTemplate("HordeInsect", [shares, total](engine::Engine&) -> SceneObject* {
         int pick = engine::Random::Range(0, total);
         for (const Share& share : shares) {
@@ -255,7 +281,7 @@ void BuildArenaScene(engine::Engine& engine) {
         FillHorde(spawners, field);
         KeepHordeFull(spawners);
         if (auto* autoplay = engine.FindSystem<autoplay::AutoplayPlayer>()) {
-            autoplay->fieldHalfSize = field - kAutoplayMargin;
+            autoplay->SetField(field);
             autoplay->kiteCrowds = true;
         }
     }

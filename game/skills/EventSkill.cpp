@@ -12,7 +12,7 @@ void EventSkill::ApplyEffect() {
     if (!store) return;
     MarkTaken();
     (store->*raise_)();
-    engine::Log::Info(std::string(ClassName()) + " applied.");
+    if (engine::Log::Wants(engine::LogLevel::Info)) engine::Log::Info(std::string(ClassName()) + " applied.");
 }
 
 void EventSkill::Reset() {

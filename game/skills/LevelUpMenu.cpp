@@ -17,10 +17,16 @@
 #include "game/skills/Skill.h"
 #include "game/skills/SkillAvailability.h"
 #include "game/skills/SkillButton.h"
+#include "game/content/SkillIcons.h"
+#include "game/ui/UiText.h"
 
 namespace game {
 
 using engine::Log;
+
+namespace {
+bool LogsInfo() { return Log::Wants(engine::LogLevel::Info); }
+}  // namespace
 
 void LevelUpMenu::Start() {
     RefreshSkills();
@@ -37,6 +43,21 @@ void LevelUpMenu::Start() {
         });
     }
     PopulateSkillButtons();
+    for (Skill* s : allSkills)
+        if (s) FaceOf(*s);
+}
+
+const LevelUpMenu::CardFace& LevelUpMenu::FaceOf(const Skill& skill) {
+    CardFace& face = faces_[static_cast<size_t>(skill.Id())];
+    if (!face.ready) {
+        face.ready = true;
+        // "Skill_DashSkill" in the text tables; a skill without an entry shows its type's name.
+        const std::string key = "Skill_" + std::string(skill.ClassName());
+        face.title = UiTextOr(key, SkillButton::PrettyFromTypeName(skill.ClassName()));
+        face.description = UiTextOr(key + "_Description", skill.GetDescription());
+        face.icon = content::SkillIconUi(skill.GetIcon());
+    }
+    return face;
 }
 
 void LevelUpMenu::RefreshSkills() {
@@ -53,7 +74,14 @@ bool LevelUpMenu::IsSkillAvailable(const Skill* skill) const {
 }
 
 std::vector<Skill*> LevelUpMenu::GetRandomSkills(int count) {
-    std::vector<Skill*> candidates;
+    std::vector<Skill*> offer;
+    DrawSkills(count, offer);
+    return offer;
+}
+
+void LevelUpMenu::DrawSkills(int count, std::vector<Skill*>& out) {
+    std::vector<Skill*>& candidates = candidates_;
+    candidates.clear();
     for (Skill* s : allSkills) {
         if (!s || s->IsUpgraded() || !IsSkillAvailable(s)) continue;
         bool repeated = false;
@@ -66,8 +94,7 @@ std::vector<Skill*> LevelUpMenu::GetRandomSkills(int count) {
         std::swap(candidates[static_cast<size_t>(j)], candidates[static_cast<size_t>(n - 1)]);
     }
     if (count < 0) count = 0;
-    if (candidates.size() > static_cast<size_t>(count)) candidates.resize(static_cast<size_t>(count));
-    return candidates;
+    out.assign(candidates.begin(), candidates.begin() + std::min(candidates.size(), static_cast<size_t>(count)));
 }
 
 void LevelUpMenu::ClearButtons() {
@@ -102,20 +129,19 @@ engine::SceneObject* LevelUpMenu::TakeCard() {
 }
 
 engine::SceneObject* LevelUpMenu::CreateButton(Skill* skill, bool verbose) {
-    const std::string name(skill->ClassName());
-    if (!verbose) Log::Info("Creating button for skill: " + name);
+    const std::string_view name = skill->ClassName();
+    if (!verbose && LogsInfo()) Log::Info("Creating button for skill: " + std::string(name));
     engine::SceneObject* card = TakeCard();
     if (!card) {
         Log::Error("Failed to instantiate skill button.");
         return nullptr;
     }
     if (verbose) {
-        const auto texts = card->GetComponentsInChildren<engine::ui::Text>(true);
-        if (texts.empty()) {
+        if (auto* text = card->GetComponentInChildren<engine::ui::Text>(true); !text) {
             Log::Error("Text component is not found in skill button template.");
         } else {
-            texts.front()->SetText(name);
-            Log::Info("Skill button created with text: " + name);
+            text->SetText(name);
+            if (LogsInfo()) Log::Info("Skill button created with text: " + std::string(name));
         }
     }
     auto* button = card->GetComponent<SkillButton>();
@@ -124,10 +150,14 @@ engine::SceneObject* LevelUpMenu::CreateButton(Skill* skill, bool verbose) {
         return card;
     }
     engine::Ref<LevelUpMenu> self = this;
-    button->SetSkill(skill, [self](Skill* chosen) {
-        if (LevelUpMenu* me = self.Get()) me->SelectSkill(chosen);
-    });
-    if (verbose) Log::Info("Skill button component set for skill: " + name);
+    const CardFace& face = FaceOf(*skill);
+    button->SetSkill(
+        skill,
+        [self](Skill* chosen) {
+            if (LevelUpMenu* me = self.Get()) me->SelectSkill(chosen);
+        },
+        face.title, face.description, face.icon);
+    if (verbose && LogsInfo()) Log::Info("Skill button component set for skill: " + std::string(name));
     buttons_.push_back(card);
     return card;
 }
@@ -144,11 +174,11 @@ void LevelUpMenu::ShowMenu() {
     }
     RefreshSkills();
     Log::Info("Creating skill buttons...");
-    const std::vector<Skill*> offer = GetRandomSkills(kOfferSize);
-    Log::Info("Random skills selected: " + std::to_string(offer.size()));
+    DrawSkills(kOfferSize, offer_);
+    if (LogsInfo()) Log::Info("Random skills selected: " + std::to_string(offer_.size()));
     ClearButtons();
-    for (Skill* skill : offer) CreateButton(skill, /*verbose=*/true);
-    ShowEmptyOffer(offer.empty());
+    for (Skill* skill : offer_) CreateButton(skill, /*verbose=*/true);
+    ShowEmptyOffer(offer_.empty());
     Object().SetActive(true);
     SelectFirst();
 }
@@ -158,9 +188,9 @@ void LevelUpMenu::PopulateSkillButtons() {
     if (!skillButtonTemplate || !skillButtonContainer) return;
     RefreshSkills();
     ClearButtons();
-    const std::vector<Skill*> offer = GetRandomSkills(kOfferSize);
-    for (Skill* skill : offer) CreateButton(skill, /*verbose=*/false);
-    ShowEmptyOffer(offer.empty());
+    DrawSkills(kOfferSize, offer_);
+    for (Skill* skill : offer_) CreateButton(skill, /*verbose=*/false);
+    ShowEmptyOffer(offer_.empty());
 }
 
 void LevelUpMenu::ShowEmptyOffer(bool empty) {
@@ -180,7 +210,7 @@ void LevelUpMenu::SelectFirst() {
 }
 
 void LevelUpMenu::SelectSkill(Skill* skill) {
-    Log::Info("Skill selected: " + std::string(skill ? skill->ClassName() : "none"));
+    if (LogsInfo()) Log::Info("Skill selected: " + std::string(skill ? skill->ClassName() : "none"));
     if (PlayerStatsSingleton* stats = PlayerStatsSingleton::Instance()) stats->UpgradeSkill(skill);
     Object().SetActive(false);
 }

@@ -6,6 +6,9 @@
 //
 // When nothing is left to take, the panel says so and offers one button that closes it and
 // lets the fight go on (emptyOfferNotice, with its own button).
+#include <array>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,11 +16,13 @@
 #include "engine/core/Event.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Ref.h"
+#include "game/skills/SkillId.h"
 
 namespace engine {
 class SceneObject;
 namespace ui {
 class Button;
+class UiSprite;
 }
 }  // namespace engine
 
@@ -62,6 +67,20 @@ private:
     void CloseEmptyOffer();
 
     engine::SceneObject* TakeCard();
+    // Draws the offer into `out` (the same draw as GetRandomSkills, without a new list).
+    void DrawSkills(int count, std::vector<Skill*>& out);
+
+    // What a card shows for a skill: read from the text tables and drawn once per skill, the
+    // first time it is needed (all of them when the menu starts), so an offer builds nothing.
+    struct CardFace {
+        bool ready = false;
+        std::string title, description;
+        std::shared_ptr<engine::ui::UiSprite> icon;
+    };
+    const CardFace& FaceOf(const Skill& skill);
+    std::array<CardFace, kSkillCount> faces_;
+    std::vector<Skill*> offer_;       // the current draw
+    std::vector<Skill*> candidates_;  // scratch of the draw
 
     std::vector<engine::Ref<engine::SceneObject>> buttons_;
     // Every card built so far, shown or not: a level-up reuses them instead of building new ones.

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "game/core/GameManager.h"
+#include "game/levels/DeathScreenFreeze.h"
 
 namespace game {
 
@@ -36,8 +37,13 @@ void LevelUpMenuActivator::HideLevelUpMenu() {
         return;
     }
     panel->SetActive(false);
-    engine::Time::SetTimeScale(1);
+    if (!DeathScreenFreeze::AnyApplied()) engine::Time::SetTimeScale(1);
     engine::Log::Info("Level-up menu deactivated");
+}
+
+bool LevelUpMenuActivator::IsShowing() const {
+    const engine::SceneObject* panel = levelUpMenu.Get();
+    return panel && panel->ActiveSelf();
 }
 
 }  // namespace game

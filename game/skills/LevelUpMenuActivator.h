@@ -1,6 +1,7 @@
 #pragma once
 // Shows the level-up panel on every level-up and stops game time while it is open; hides it
-// and restarts game time at exactly 1 when a skill was taken.
+// and restarts game time at exactly 1 when a skill was taken (unless the hero fell meanwhile:
+// the death screen holds the clock then).
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -19,6 +20,8 @@ public:
 
     void ShowLevelUpMenu();
     void HideLevelUpMenu();
+    // Whether the panel is open, waiting for a skill to be taken.
+    bool IsShowing() const;
 
     void Start() override;
     void OnDestroy() override { levelUpConnection_.Disconnect(); }

@@ -19,7 +19,7 @@ bool Active(const PlayerStatsSingleton& store, SkillId id) {
     return s && s->IsActive();
 }
 
-bool Refuse(const std::string& why) {
+bool Refuse(std::string_view why) {
     engine::Log::Info(why);
     return false;
 }
@@ -69,8 +69,11 @@ bool IsSkillAvailable(const Skill* skill, const PlayerStatsSingleton& store) {
     const SkillId id = skill->Id();
 
     if (id == DogSummon || id == Gemini) {
-        if (!Taken(store, TeenDog))
+        if (!Taken(store, TeenDog)) {
+            // Every offer asks about every skill: the line is built only when someone reads it.
+            if (!engine::Log::Wants(engine::LogLevel::Info)) return false;
             return Refuse("Skill " + std::string(skill->ClassName()) + " is not available because TeenDogSkill is not upgraded.");
+        }
         if (id == DogSummon && Taken(store, Gemini))
             return Refuse("DogSummonSkill is not available because GeminiSkill is already upgraded.");
         if (id == Gemini && Taken(store, DogSummon))

@@ -43,6 +43,7 @@ TEST(CommandLineTest, BadInputIsRefusedWithAClearMessage) {
         {{"--scene", "--headless", "Arena"}, "missing value for --scene (found the option '--headless' instead)"},
         {{"--data-dir", ""}, "empty value for --data-dir"},
         {{"--frames", "99999999999999999999"}, "--frames needs a whole number, got '99999999999999999999'"},
+        {{"--busiest"}, "--busiest chooses the frame of --screenshot FILE; give both"},
     };
     for (const Case& c : unusable) EXPECT_EQ(app::ParseCommandLine(c.args).error, c.error);
 

@@ -179,4 +179,47 @@ TEST_F(PoolTest, LeavingTheSceneReallyDestroysPooledObjects) {
     EXPECT_NE(Spawn(), nullptr) << "a new scene builds new ones";
 }
 
+// Filling a pool ahead builds the objects now (awake, then parked), so as many spawns later
+// build nothing and each begins its life as a reused object does.
+TEST_F(PoolTest, AFilledPoolHandsOutObjectsBuiltAhead) {
+    int built = 0;
+    ObjectTemplate::RegisterPooled("Ember", [&built](engine::Engine& e) {
+        ++built;
+        SceneObject* o = e.CreateObject("Ember");
+        o->AddComponent<Spark>();
+        return o;
+    });
+    const ObjectTemplate ember = ObjectTemplate::Find("Ember");
+    ember.FillPool(3);
+    EXPECT_EQ(built, 3);
+    for (const char* step : {"Awake", "OnEnable", "OnDisable"}) EXPECT_EQ(std::count(journal.begin(), journal.end(), step), 3) << step;
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Start"), 0) << "parked before its first frame";
+    EXPECT_EQ(engine().FindObjectOfType<Spark>(true), nullptr) << "parked, out of the lookups";
+    ember.FillPool(2);
+    EXPECT_EQ(built, 3) << "the pool already holds that many";
+
+    journal.clear();
+    std::vector<SceneObject*> taken;
+    for (int i = 0; i < 3; ++i) taken.push_back(engine::Instantiate(ember, {static_cast<float>(i), 0, 0}));
+    EXPECT_EQ(built, 3) << "spawns take the objects built ahead";
+    StepFrames(1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "OnReuse"), 3);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Start"), 3);
+    for (SceneObject* o : taken) EXPECT_TRUE(o->ActiveInHierarchy());
+    engine::Instantiate(ember);
+    EXPECT_EQ(built, 4) << "past the filled count the pool builds again";
+}
+
+TEST_F(PoolTest, FillingIsRefusedWhereItCannotWork) {
+    ObjectTemplate::Register("Plain", [](engine::Engine& e) { return e.CreateObject("Plain"); });
+    ObjectTemplate::Find("Plain").FillPool(2);
+    EXPECT_TRUE(log().ContainsSubstring("'Plain' is not a registered pooled template"));
+    {
+        engine::Engine::ConstructionScope scope(engine());
+        ObjectTemplate::Find("Spark").FillPool(2);
+    }
+    EXPECT_TRUE(log().ContainsSubstring("cannot be filled while objects are being built"));
+    EXPECT_TRUE(journal.empty()) << "nothing was built";
+}
+
 }  // namespace

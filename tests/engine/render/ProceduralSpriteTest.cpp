@@ -140,6 +140,35 @@ TEST(PixelCanvasTest, OutlineMatchesTheDiscScanPixelForPixel) {
         }
 }
 
+// The outline's cover at a pixel is its strongest neighbour within the width (by alpha), fading
+// over the last half pixel; the ring is laid behind the shape. Checked pixel by pixel against
+// that definition, for shapes touching the edges, soft edges and fractional widths.
+TEST(PixelCanvasTest, TheOutlineIsTheStrongestNeighbourWithinItsWidth) {
+    for (const float width : {1.0f, 2.5f, 6.0f}) {
+        PixelCanvas c(48, 40);
+        c.FillCircle({6, 8}, 9, Color{1, 0, 0, 1});                   // cut by two edges
+        c.FillEllipse({30, 24}, {10, 5}, Color{0, 1, 0, 0.5f}, 30);   // half transparent
+        c.FillRoundedRect({36, 2}, {47, 12}, 3, Color{0, 0, 1, 1});   // on the right edge
+        const std::vector<std::uint8_t> before = c.Pixels();
+        c.Outline(Color::Black(), width);
+        const int reach = static_cast<int>(std::ceil(width + 1));
+        for (int y = 0; y < c.Height(); ++y)
+            for (int x = 0; x < c.Width(); ++x) {
+                float cover = 0;
+                for (int sy = std::max(0, y - reach); sy <= std::min(c.Height() - 1, y + reach); ++sy)
+                    for (int sx = std::max(0, x - reach); sx <= std::min(c.Width() - 1, x + reach); ++sx) {
+                        const float a = before[(static_cast<size_t>(sy) * 48 + static_cast<size_t>(sx)) * 4 + 3] / 255.0f;
+                        const float d = std::sqrt(static_cast<float>((sx - x) * (sx - x) + (sy - y) * (sy - y)));
+                        cover = std::max(cover, a * std::clamp(width + 0.5f - d, 0.0f, 1.0f));
+                    }
+                const size_t i = (static_cast<size_t>(y) * 48 + static_cast<size_t>(x)) * 4;
+                const float shapeA = before[i + 3] / 255.0f;
+                const float expectedA = shapeA + cover * (1 - shapeA);  // the ring behind the shape
+                ASSERT_NEAR(c.PixelAt(x, y).a, expectedA, 1.0f / 255 + 1e-4f) << "width " << width << " at " << x << "," << y;
+            }
+    }
+}
+
 TEST(PixelCanvasTest, EyesLookWhereTheyAreTold) {
     PixelCanvas c(64, 32);
     c.Eyes({32, 16}, 24, 8, {1, 0});

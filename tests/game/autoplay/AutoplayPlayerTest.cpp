@@ -144,6 +144,25 @@ TEST_F(AutoplayPlayerTest, MovesTheHeroThroughTheInputAndKeepsInsideTheArena) {
     EXPECT_NEAR(move->moveDirection.Magnitude(), 1, 1e-3f);
 }
 
+// Each level tells the player where its walls are: the quick game's field is wider than a story
+// level's, and a level is played as a level even after the Arena's horde was kited.
+TEST_F(AutoplayPlayerTest, KeepsToTheWallsOfTheLevelItPlaysAndPlaysItAsALevel) {
+    StartArena(30);
+    const AutoplayPlayer* player = engine().FindSystem<AutoplayPlayer>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->kiteCrowds);
+    for (const char* scene : {"Level1", "QuickGame", "Level7"}) {
+        ASSERT_TRUE(engine().Scenes().LoadSceneImmediately(scene));
+        const engine::SceneObject* walls = engine().Find("Boundary");
+        ASSERT_NE(walls, nullptr) << scene;
+        Vec2 half{};
+        for (Vec2 p : walls->GetComponent<engine::EdgeCollider2D>()->Points())
+            half = {std::fmax(half.x, std::fabs(p.x)), std::fmax(half.y, std::fabs(p.y))};
+        EXPECT_EQ(player->fieldHalfSize, half - AutoplayPlayer::kWallMargin) << scene;
+        EXPECT_FALSE(player->kiteCrowds) << scene;
+    }
+}
+
 TEST_F(AutoplayPlayerTest, TheSameSeedPlaysTheSameRun) {
     auto run = [&](std::uint64_t seed) {
         Restart();

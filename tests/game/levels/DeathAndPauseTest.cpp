@@ -16,6 +16,7 @@
 #include "game/meta/AdsSetup.h"
 #include "game/player/PlayerHealth.h"
 #include "game/player/PlayerMovement.h"
+#include "game/skills/LevelUpMenuActivator.h"
 #include "tests/game/core/RunCoreTestSupport.h"
 
 namespace {
@@ -100,6 +101,43 @@ TEST_F(DeathAndPauseTest, WithTheAdsManagerTheReviveWaitsForTheRewardedVideo) {
     ASSERT_TRUE(StepUntil([&] { return !death->deathScreen->ActiveSelf(); }, 60 * 10)) << "revived once the video paid";
     EXPECT_EQ(store->CurrentHealth(), store->maxHealth);
     EXPECT_EQ(Time::timeScale(), 1);
+}
+
+// A level-up and the fatal hit in the same moment: the skill menu and the death screen are
+// both up, and neither may start the clock while the other still holds it.
+TEST_F(DeathAndPauseTest, ALevelUpInTheMomentOfTheFallKeepsTheLevelHeldUntilBothAreAnswered) {
+    StartLevel1();
+    auto* levelUp = engine::FindObjectOfType<game::LevelUpMenuActivator>();
+    ASSERT_NE(levelUp, nullptr);
+    auto levelUpAndFall = [&] {
+        game::GameManager* crystals = game::GameManager::Instance();
+        crystals->CollectCrystal(crystals->GetMaxCrystalCount() - crystals->GetCrystalCount());
+        ASSERT_TRUE(levelUp->IsShowing());
+        KillHero();
+    };
+
+    // Revived first: the menu still waits for its skill, and the level with it.
+    levelUpAndFall();
+    death->RevivePlayer();
+    EXPECT_FALSE(death->deathScreen->ActiveSelf());
+    EXPECT_EQ(Time::timeScale(), 0) << "the skill menu is still open";
+    levelUp->HideLevelUpMenu();
+    EXPECT_EQ(Time::timeScale(), 1);
+    StepSeconds(4);  // past the revive's invulnerability
+
+    // The skill taken first, under the death screen: the level stays frozen until the revive.
+    levelUpAndFall();
+    levelUp->HideLevelUpMenu();
+    EXPECT_EQ(Time::timeScale(), 0) << "the death screen still holds the level";
+    death->RevivePlayer();
+    EXPECT_EQ(Time::timeScale(), 1);
+
+    // Played again from under both: the level loaded again runs at once.
+    StepSeconds(4);
+    levelUpAndFall();
+    death->OnPlayAgainButton();
+    ASSERT_TRUE(StepUntil([&] { return engine().Scenes().ScenesLoaded() >= 2; }, 5));
+    EXPECT_EQ(Time::timeScale(), 1) << "the scene torn down does not put its freeze on the next";
 }
 
 TEST_F(DeathAndPauseTest, PlayAgainPutsBackTheRunTheLevelWasEnteredWith) {
