@@ -53,6 +53,11 @@ public:
     // A pooled object is handed out again: undo what its last life changed, so that it starts
     // as the template built it. Runs while the object is still inactive.
     virtual void OnReuse() {}
+    // The frame walk calls this a few components before this one's Update, for a type whose
+    // Update reads other objects (its parts, its body): ask for them with __builtin_prefetch,
+    // so that a crowd's ticks do not each wait on memory in turn. Only reads; never called
+    // on a type that does not override it.
+    virtual void PrefetchUpdate() const {}
 
     // Contacts, delivered after the physics step to every component on the object.
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
@@ -129,7 +134,7 @@ private:
     bool destroyed_ = false;
     bool awaitingConstruction_ = false;
     // Which per-frame callbacks this concrete type overrides (set by AddComponent<T>).
-    bool hasUpdate_ = false, hasFixedUpdate_ = false, hasLateUpdate_ = false;
+    bool hasUpdate_ = false, hasFixedUpdate_ = false, hasLateUpdate_ = false, hasPrefetchUpdate_ = false;
     unsigned char contactCallbacks_ = 0;
     int updateSlot_ = -1, fixedSlot_ = -1, lateSlot_ = -1, typeSlot_ = -1;
     void* typeBucket_ = nullptr;

@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 Engine* gInstance = nullptr;
 constexpr double kTimeEpsilon = 1e-6;  // float-step drift allowance for timed waits
+constexpr size_t kLookupAhead = 8;    // objects a walk over a tag asks for ahead of use
 }  // namespace
 
 std::size_t detail::NextOwnedTypeIndex() {
@@ -49,6 +50,7 @@ SceneObject* Engine::CreateObject(std::string name) {
     objects_.Add(o, o->ownerSlot_);
     tagBuckets_.try_emplace(o->tag_, std::make_unique<TagBucket>());
     tagBuckets_[o->tag_]->items.Add(o, o->tagSlot_);
+    TagsChanged();
     return o;
 }
 
@@ -57,6 +59,7 @@ void Engine::OnTagChanged(SceneObject* o, const std::string& oldTag) {
     auto& bucket = tagBuckets_[o->tag_];
     if (!bucket) bucket = std::make_unique<TagBucket>();
     if (!o->parked_) bucket->items.Add(o, o->tagSlot_);  // a parked object is listed when it is taken
+    TagsChanged();
 }
 
 void Engine::Destroy(SceneObject* object, float delaySeconds) {
@@ -67,6 +70,7 @@ void Engine::Destroy(SceneObject* object, float delaySeconds) {
     }
     if (object->destroyRequested_ || (object->parked_ && !releasingPooled_)) return;
     object->destroyRequested_ = true;
+    TagsChanged();
     destroyQueue_.push_back(object);
 }
 
@@ -145,6 +149,7 @@ void Engine::FreeObject(SceneObject* object) {
     object->GetTransform().SetObserver(nullptr);
     object->GetTransform().SetParent(nullptr, false);
     if (auto it = tagBuckets_.find(object->tag_); it != tagBuckets_.end()) it->second->items.Remove(object->tagSlot_);
+    TagsChanged();
     objects_.Remove(object->ownerSlot_);
     delete object;
 }
@@ -176,6 +181,7 @@ void Engine::ReturnToPool(SceneObject* object) {
     ForEachInTree(*object, [this](SceneObject& o) {
         o.RenewIdentity();  // Refs, timers, delayed destroys and queued Starts taken before read empty
         if (auto it = tagBuckets_.find(o.tag_); it != tagBuckets_.end()) it->second->items.Remove(o.tagSlot_);
+        TagsChanged();
         for (auto& owned : o.components_) {
             Component* c = owned.get();
             c->RenewIdentity();
@@ -185,6 +191,7 @@ void Engine::ReturnToPool(SceneObject* object) {
     });
     object->destroyRequested_ = false;
     object->parked_ = true;
+    TagsChanged();
     object->pool_->parked.push_back(object);
 }
 
@@ -208,6 +215,7 @@ void Engine::DestroyChildNow(SceneObject& child) {
         std::replace(destroyBatch_.begin(), destroyBatch_.end(), &child, static_cast<SceneObject*>(nullptr));
     }
     child.destroyRequested_ = true;
+    TagsChanged();
     DestroyNow(&child);
 }
 
@@ -223,6 +231,7 @@ SceneObject* Engine::TakeFromPool(detail::ObjectPool& pool, Vec3 position, float
     ForEachInTree(*object, [this](SceneObject& o) {
         // Back into the tag and type lookups, after the objects made since, like a new object.
         tagBuckets_[o.tag_]->items.Add(&o, o.tagSlot_);
+        TagsChanged();
         for (auto& owned : o.components_) {
             Component* c = owned.get();
             if (c->typeBucket_) ListInBucket(c, *static_cast<TypeBucket*>(c->typeBucket_));
@@ -262,9 +271,13 @@ Engine::Tag Engine::ResolveTag(std::string_view tag) {
 }
 
 SceneObject* Engine::FindWithTag(Tag tag) const {
-    PhaseScope timing(PhaseObserver::Phase::Lookup);
     if (!tag.bucket_) return nullptr;
-    return FirstFound(*static_cast<const TagBucket*>(tag.bucket_));
+    const TagBucket& bucket = *static_cast<const TagBucket*>(tag.bucket_);
+    if (bucket.seenAt == tagEpoch_) return bucket.first;  // nothing that could change it happened
+    PhaseScope timing(PhaseObserver::Phase::Lookup);
+    bucket.first = FirstFound(bucket);
+    bucket.seenAt = tagEpoch_;
+    return bucket.first;
 }
 
 SceneObject* Engine::FirstFound(const TagBucket& bucket) const {
@@ -290,6 +303,9 @@ void Engine::FindGameObjectsWithTag(std::string_view tag, std::vector<SceneObjec
     if (it == tagBuckets_.end()) return;
     const auto& items = it->second->items;
     for (size_t i = 0, n = items.RawSize(); i < n; ++i) {
+        // A crowd's tag holds thousands of objects spread over the heap: ask ahead.
+        if (i + kLookupAhead < n)
+            if (const SceneObject* ahead = items.At(i + kLookupAhead)) __builtin_prefetch(ahead);
         SceneObject* o = items.At(i);
         if (o && o->ActiveInHierarchy() && !o->destroyRequested_) out.push_back(o);
     }
@@ -531,10 +547,24 @@ void Engine::RunStarts() {
 }
 
 namespace {
-template <typename Fn>
-void Walk(detail::StableList<Component>& list, Fn fn) {
+// How far ahead a walk asks for the component it will reach, and (once that has arrived) for
+// its object's transform, which most per-frame callbacks read, and for what else it says it
+// will read (`near`): a crowd's components are scattered over the heap, and after the physics
+// step few of them are still in cache, so a walk that waits for each in turn spends most of
+// its time waiting.
+constexpr size_t kWalkAhead = 16, kWalkNear = 8;
+
+template <typename Fn, typename Near>
+void Walk(detail::StableList<Component>& list, Fn fn, Near near) {
     const size_t count = list.RawSize();  // components enabled during the walk wait for the next frame
     for (size_t i = 0; i < count; ++i) {
+        if (i + kWalkAhead < count)
+            if (const Component* ahead = list.At(i + kWalkAhead)) __builtin_prefetch(ahead);
+        if (i + kWalkNear < count)
+            if (const Component* soon = list.At(i + kWalkNear)) {
+                __builtin_prefetch(&soon->Object().GetTransform());
+                near(soon);
+            }
         Component* c = list.At(i);
         if (c && c->IsActiveAndEnabled()) fn(c);
     }
@@ -567,7 +597,7 @@ void Engine::Step(float frameSeconds) {
         ts.inFixed = true;
         {
             PhaseScope timing(P::FixedUpdate);
-            Walk(fixedList_, [](Component* c) { c->FixedUpdate(); });
+            Walk(fixedList_, [](Component* c) { c->FixedUpdate(); }, [](const Component*) {});
         }
         {
             PhaseScope timing(P::Physics);
@@ -585,9 +615,14 @@ void Engine::Step(float frameSeconds) {
     }
     {
         PhaseScope timing(P::Update);
-        Walk(updateList_, [](Component* c) {
-            if (c->started_) c->Update();
-        });
+        Walk(
+            updateList_,
+            [](Component* c) {
+                if (c->started_) c->Update();
+            },
+            [](const Component* c) {
+                if (c->hasPrefetchUpdate_) c->PrefetchUpdate();
+            });
     }
     {
         PhaseScope timing(P::Routines);
@@ -596,9 +631,12 @@ void Engine::Step(float frameSeconds) {
     }
     {
         PhaseScope timing(P::LateUpdate);
-        Walk(lateList_, [](Component* c) {
-            if (c->started_) c->LateUpdate();
-        });
+        Walk(
+            lateList_,
+            [](Component* c) {
+                if (c->started_) c->LateUpdate();
+            },
+            [](const Component*) {});
     }
     {
         PhaseScope timing(P::Render);

@@ -249,6 +249,9 @@ private:
     };
     struct TagBucket {
         detail::StableList<SceneObject> items;
+        // The first live object as of tagEpoch_ `seenAt` (0: never looked).
+        mutable SceneObject* first = nullptr;
+        mutable std::uint64_t seenAt = 0;
     };
     struct Timer {
         Ref<Component> target;
@@ -263,6 +266,10 @@ private:
     };
 
     SceneObject* FirstFound(const TagBucket& bucket) const;
+    // Whatever could change which object a tag lookup finds (an object listed or unlisted, its
+    // activity, its removal asked for) moves the epoch on, so that a lookup by resolved tag
+    // (thousands of insects asking for the hero each frame) is answered from the last one.
+    void TagsChanged() { ++tagEpoch_; }
     TypeQuery& QueryFor(std::type_index type, bool (*matches)(Component*));
     void ListInBucket(Component* c, TypeBucket& bucket);
     // Calls visit(T*) for each live component of type T (or derived), in creation order, until
@@ -295,6 +302,7 @@ private:
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     std::unordered_map<std::string, std::unique_ptr<TagBucket>, TagHash, std::equal_to<>> tagBuckets_;
+    std::uint64_t tagEpoch_ = 1;
     detail::StableList<Component> updateList_, fixedList_, lateList_;
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Component>> constructionQueue_;

@@ -38,6 +38,7 @@ void SceneObject::RefreshHierarchyActive() {
     const bool now = activeSelf_ && (!parent || parent->Owner().activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    engine_.TagsChanged();
     // Children first when deactivating (a subtree switches off bottom-up), after when activating.
     if (!now) {
         for (size_t i = 0; i < transform_.Children().size(); ++i) transform_.Children()[i]->Owner().RefreshHierarchyActive();

@@ -145,6 +145,7 @@ T* SceneObject::AddComponent(Args&&... args) {
     constexpr bool hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     constexpr bool hasFixed = !std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
     constexpr bool hasLate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    constexpr bool hasPrefetch = !std::is_same_v<decltype(&T::PrefetchUpdate), void (Component::*)() const>;
     using TriggerFn = void (Component::*)(Collider2D&);
     using CollisionFn = void (Component::*)(const Collision2D&);
     constexpr bool hasTrigger = !std::is_same_v<decltype(&T::OnTriggerEnter2D), TriggerFn> ||
@@ -160,6 +161,7 @@ T* SceneObject::AddComponent(Args&&... args) {
                                        (hasTriggerStay ? Component::kTriggerStayCallbacks : 0) |
                                        (hasCollisionStay ? Component::kCollisionStayCallbacks : 0);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    owned->hasPrefetchUpdate_ = hasPrefetch;
     return static_cast<T*>(
         Attach(std::move(owned), std::type_index(typeid(T)), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; },
                hasUpdate, hasFixed, hasLate, contacts));

@@ -30,6 +30,9 @@ public:
 
     Vec2 Velocity() const;
     void SetVelocity(Vec2 velocity);
+    // Where the physics keeps this body (null before it exists): only for a caller that sets
+    // many bodies' velocities in a row and asks for the next ones ahead (__builtin_prefetch).
+    const void* NativeAddress() const { return body_; }
     float AngularVelocity() const;  // degrees per second, counter-clockwise
     void SetAngularVelocity(float degreesPerSecond);
 

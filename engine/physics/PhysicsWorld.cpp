@@ -600,7 +600,23 @@ void PhysicsWorld::FinishPendingMoves() {
 }
 
 void PhysicsWorld::WriteBack() {
-    for (Body2D* rb : movers_) {
+    // Each mover reads its component (two cache lines apart), its Box2D body and its object's
+    // transform, all in different places on the heap: ask for the component well ahead and,
+    // once it has arrived, for the other two.
+    constexpr size_t kAhead = 12, kNear = 4;
+    const size_t count = movers_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) {
+            const Body2D* ahead = movers_[i + kAhead];
+            __builtin_prefetch(&ahead->body_);
+            __builtin_prefetch(&ahead->currentPosition_);
+        }
+        if (i + kNear < count) {
+            const Body2D* near = movers_[i + kNear];
+            __builtin_prefetch(near->body_);
+            __builtin_prefetch(&near->Object().GetTransform());
+        }
+        Body2D* rb = movers_[i];
         b2Body* b = rb->body_;
         const bool awake = b->IsAwake() && b->IsEnabled();
         if (!awake && !rb->wasAwake_) {

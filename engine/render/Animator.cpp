@@ -261,9 +261,15 @@ bool Animator::TakeTransition() {
     return true;
 }
 
+void Animator::PrefetchUpdate() const {
+    if (rendererHint_) __builtin_prefetch(rendererHint_);
+}
+
 void Animator::Apply() {
     if (!rendererLookedUp_) {
-        renderer_ = GetComponent<SpriteRenderer>();
+        SpriteRenderer* found = GetComponent<SpriteRenderer>();
+        renderer_ = found;
+        rendererHint_ = found;
         rendererLookedUp_ = true;
     }
     SpriteRenderer* r = renderer_.Get();

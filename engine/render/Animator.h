@@ -69,6 +69,8 @@ public:
     void Start() override;
     void OnReuse() override;
     void Update() override;
+    // The pose goes to the sprite renderer: asked for ahead of the tick.
+    void PrefetchUpdate() const override;
 
 private:
     void Enter(int state, float normalizedTime);
@@ -98,6 +100,7 @@ private:
     float speed_ = 1;
     bool unscaledTime_ = false;
     Ref<SpriteRenderer> renderer_;
+    const void* rendererHint_ = nullptr;  // where renderer_ was, only to prefetch
     bool rendererLookedUp_ = false;
 };
 

@@ -352,7 +352,10 @@ void AutoplayPlayer::BeginFrame() {
     engine->FindGameObjectsWithTag("Enemy", objects_);
     enemies_.clear();
     float nearest = 1e9f;
-    for (engine::SceneObject* o : objects_) {
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        // Thousands of insects, each on its own: ask for the transforms a few ahead.
+        if (i + 8 < objects_.size()) __builtin_prefetch(&objects_[i + 8]->GetTransform());
+        const engine::SceneObject* o = objects_[i];
         const engine::Vec2 p = o->GetTransform().Position().xy();
         enemies_.push_back(p);
         nearest = std::fmin(nearest, engine::Vec2::Distance(p, at));

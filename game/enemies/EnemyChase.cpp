@@ -20,6 +20,21 @@ void EnemyChase::Bind(EnemyController& enemy) {
     if (sprite_) builtFlipX_ = sprite_->FlipX();
 }
 
+void EnemyChase::PrefetchUpdate() const {
+    const EnemyController* e = enemy_;
+    if (!e) return;
+    // The record's tuning, its run-time state and its status flags lie apart.
+    __builtin_prefetch(&e->moveSpeed);
+    __builtin_prefetch(&e->isFrozen);
+    __builtin_prefetch(static_cast<const StatusFlags*>(e));
+    __builtin_prefetch(attackPart_);
+    __builtin_prefetch(statusPart_);
+    __builtin_prefetch(sprite_);
+    __builtin_prefetch(animator_);
+    __builtin_prefetch(rb_);
+    if (physicsBody_) __builtin_prefetch(physicsBody_);
+}
+
 void EnemyChase::FindParts() {
     // Every frame touches these: found once per life, along with the two tags and the
     // animation's running switch.
@@ -27,6 +42,10 @@ void EnemyChase::FindParts() {
     rb_ = GetComponent<engine::Body2D>();
     sprite_ = GetComponent<engine::render::SpriteRenderer>();
     running_ = animator_ ? animator_->ParameterId("IsRunning") : -1;
+    if (enemy_) {
+        attackPart_ = enemy_->AttackPart();
+        statusPart_ = enemy_->Status();
+    }
     engine::Engine& engine = Object().GetEngine();
     heroTag_ = engine.ResolveTag("Player");
     cloneTag_ = engine.ResolveTag("ShadowClone");
@@ -110,7 +129,9 @@ void EnemyChase::SetRunning(bool running) {
 }
 
 void EnemyChase::SetVelocity(Vec2 velocity) {
-    if (rb_) rb_->SetVelocity(velocity);
+    if (!rb_) return;
+    rb_->SetVelocity(velocity);
+    physicsBody_ = rb_->NativeAddress();
 }
 
 void EnemyChase::FreezeFor(float seconds) { StartRoutine(FreezeRoutine(seconds)); }

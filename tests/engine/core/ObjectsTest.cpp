@@ -1,6 +1,8 @@
 // Destroy, references, lookups, the single-instance rule, named operations.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -115,6 +117,42 @@ TEST_F(LookupTest, TagsAndTypesSkipInactiveAndDestroyedObjects) {
     EXPECT_EQ(engine().FindWithTag(boss), c);
     c->SetActive(false);
     EXPECT_EQ(engine().FindWithTag(boss), nullptr);
+}
+
+TEST_F(LookupTest, AResolvedTagFollowsEveryChangeBetweenLookups) {
+    // A resolved tag remembers its last answer: each change that could move it must be seen,
+    // and the answer must match a fresh lookup by name after each.
+    SceneObject* parent = Create("Parent");
+    SceneObject* a = Create("A");
+    SceneObject* b = Create("B");
+    a->GetTransform().SetParent(&parent->GetTransform());
+    for (SceneObject* o : {a, b}) o->SetTag("Enemy");
+    const engine::Engine::Tag enemy = engine().ResolveTag("Enemy");
+    SceneObject* c = nullptr;
+    struct Case {
+        const char* change;
+        std::function<void()> act;
+        std::function<SceneObject*()> expected;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, [&] { return a; }},
+        {"the first switched off", [&] { a->SetActive(false); }, [&] { return b; }},
+        {"the first switched on again", [&] { a->SetActive(true); }, [&] { return a; }},
+        {"the first's parent switched off", [&] { parent->SetActive(false); }, [&] { return b; }},
+        {"the parent switched on again", [&] { parent->SetActive(true); }, [&] { return a; }},
+        {"the first's removal asked for", [&] { engine().Destroy(a); }, [&] { return b; }},
+        {"the frame ends, the first is gone", [&] { engine().Step(0.016f); }, [&] { return b; }},
+        {"a later one made", [&] { c = Create("C"); c->SetTag("Enemy"); }, [&] { return b; }},
+        {"the second retagged", [&] { b->SetTag("Other"); }, [&] { return c; }},
+        {"the second tagged back (now last)", [&] { b->SetTag("Enemy"); }, [&] { return c; }},
+        {"the third switched off", [&] { c->SetActive(false); }, [&] { return b; }},
+        {"the second's removal asked for", [&] { engine().Destroy(b); }, [&]() -> SceneObject* { return nullptr; }},
+    };
+    for (const Case& k : cases) {
+        k.act();
+        EXPECT_EQ(engine().FindWithTag(enemy), k.expected()) << k.change;
+        EXPECT_EQ(engine().FindWithTag(enemy), engine().FindWithTag("Enemy")) << k.change;
+    }
 }
 
 TEST_F(LookupTest, FindObjectsOfTypeFindsDerivedTypesInCreationOrder) {
