@@ -22,6 +22,10 @@ Engine::Engine() : templates_(std::make_unique<detail::TemplateRegistry>()), sce
     if (gInstance) Log::Error("A second Engine was created while one exists; the newest is current");
     gInstance = this;
     Layers::InitNames(layerNames_);
+    // A rush of kills queues hundreds of removals in one frame: room for them up front.
+    delayedDestroys_.reserve(kRemovalsReserved);
+    destroyQueue_.reserve(kRemovalsReserved);
+    destroyBatch_.reserve(kRemovalsReserved);
 }
 
 Engine::~Engine() {

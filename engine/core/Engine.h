@@ -309,6 +309,7 @@ private:
     int constructionDepth_ = 0;
     std::vector<std::shared_ptr<RoutineTask>> tasks_;
     std::vector<Timer> timers_;
+    static constexpr size_t kRemovalsReserved = 512;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<SceneObject*> destroyQueue_, destroyBatch_;
     std::vector<std::unique_ptr<Component>> pendingComponentFrees_;

@@ -73,6 +73,9 @@ void ObjectTemplate::FillPool(int count) const {
     detail::ObjectPool& pool = *entry->pool;
     const int missing = count - static_cast<int>(pool.parked.size());
     if (missing <= 0) return;
+    // Room for twice the spares: a rush of deaths parks more than were filled, and the list
+    // should not grow in the middle of it.
+    pool.parked.reserve(pool.parked.size() + 2 * static_cast<size_t>(count));
     std::vector<SceneObject*> built;
     built.reserve(static_cast<size_t>(missing));
     {

@@ -85,6 +85,10 @@ PhysicsWorld::PhysicsWorld()
       listener_(std::make_unique<Listener>(*this)),
       filter_(std::make_unique<Filter>(*this)) {
     layerMasks_.fill(0xFFFFFFFFu);
+    // A crowd's step can start hundreds of contacts; room for them up front keeps a busy
+    // frame from growing the lists halfway through a fight.
+    events_.reserve(kEventsReserved);
+    removalExits_.reserve(kEventsReserved / 4);
     world_->SetContactListener(listener_.get());
     world_->SetContactFilter(filter_.get());
     world_->SetAllowSleeping(true);

@@ -64,6 +64,10 @@ std::vector<std::string>& AutoplayPlayer::CrystalTags() {
 }
 
 void AutoplayPlayer::OnSceneLoaded() {
+    // Room for a horde's look at the field up front, so a new high of insects grows no list.
+    objects_.reserve(kFieldReserved);
+    enemies_.reserve(kFieldReserved);
+    crystals_.reserve(kFieldReserved / 4);
     nextWander_ = 0;
     reach_ = 0;
     Release();

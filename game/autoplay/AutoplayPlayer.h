@@ -122,6 +122,7 @@ private:
     double attemptStart_ = 0;  // game time at the attempt's start
     std::string lastScene_;
     bool dashHeld_ = false;
+    static constexpr size_t kFieldReserved = 4096;
     std::vector<engine::SceneObject*> objects_;
     std::vector<engine::Vec2> enemies_, crystals_;
     std::vector<Danger> dangers_;

@@ -135,7 +135,7 @@ void FillHorde(const std::vector<EnemySpawner*>& spawners, Vec2 field) {
 
 // Spare insects of each kind, built before the fight and parked in the kind's pool: a kill's
 // replacement comes the next frame, while the dead one still waits out its removal delay, so
-// without spares a kill builds a whole insect. About one in twenty of the kind's crowd covers
+// without spares a kill builds a whole insect. About one in ten of the kind's crowd covers
 // the late run's bursts of kills; a pool left short only builds more. The first kills' death
 // pops and crystals get a few spares too.
 class HordeReserve : public engine::Component {
@@ -146,7 +146,7 @@ public:
     };
     std::vector<Kind> kinds;
     static constexpr int kMinSpares = 8;
-    static constexpr int kCrowdPerSpare = 20;
+    static constexpr int kCrowdPerSpare = 10;
 
     // At Start, not in the scene's builder: a spare must wake before it parks.
     void Start() override {
