@@ -204,60 +204,80 @@ void CompositeOver(std::vector<std::uint8_t>& front, const std::vector<float>& b
         p[3] = ToByte(oa);
     }
 }
+// The largest value in every window of 2r + 1 along a line of bytes (zero beyond its ends), by
+// van Herk's blocks: three steps a value whatever the radius.
+class WindowMaxima {
+public:
+    WindowMaxima(int longestLine, int radius)
+        : r_(radius), padded_(static_cast<size_t>(longestLine + 2 * radius)), ahead_(padded_.size()), behind_(padded_.size()) {}
+
+    void Run(const std::uint8_t* in, size_t inStride, int n, std::uint8_t* out, size_t outStride) {
+        const size_t r = static_cast<size_t>(r_), k = 2 * r + 1, m = static_cast<size_t>(n) + 2 * r;
+        std::fill(padded_.begin(), padded_.begin() + static_cast<std::ptrdiff_t>(m), std::uint8_t{0});
+        for (size_t i = 0; i < static_cast<size_t>(n); ++i) padded_[i + r] = in[i * inStride];
+        for (size_t j = 0; j < m; ++j) ahead_[j] = j % k == 0 ? padded_[j] : std::max(ahead_[j - 1], padded_[j]);
+        for (size_t j = m; j-- > 0;)
+            behind_[j] = (j + 1 == m || (j + 1) % k == 0) ? padded_[j] : std::max(behind_[j + 1], padded_[j]);
+        for (size_t i = 0; i < static_cast<size_t>(n); ++i) out[i * outStride] = std::max(behind_[i], ahead_[i + 2 * r]);
+    }
+
+private:
+    int r_;
+    std::vector<std::uint8_t> padded_, ahead_, behind_;
+};
+
 }  // namespace
 
 void PixelCanvas::Outline(Color colour, float width) {
     if (width <= 0) return;
-    const int reach = static_cast<int>(std::ceil(width + 1));
-    const int side = 2 * reach + 1;
-    const size_t w = static_cast<size_t>(width_);
-    // Every procedural sprite is outlined, and this was most of the start-up. The same mask,
-    // cheaper: each offset's weight once (offsets outside the outline's disc weigh nothing), a
-    // covered pixel answers at once, and a pixel with nothing drawn within reach is skipped by
-    // counting drawn pixels in a window that slides along the rows.
-    std::vector<float> weight(static_cast<size_t>(side) * static_cast<size_t>(side));
-    for (int dy = -reach; dy <= reach; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx)
-            weight[static_cast<size_t>((dy + reach) * side + dx + reach)] =
-                math::Clamp01(width + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)));
-    const float centre = weight[static_cast<size_t>(reach * side + reach)];
-    auto alpha = [&](int x, int y) { return pixels_[(static_cast<size_t>(y) * w + static_cast<size_t>(x)) * 4 + 3]; };
-    std::vector<int> column(w, 0);  // drawn pixels of each column within reach of the current row
-    auto countRow = [&](int y, int sign) {
-        for (int x = 0; x < width_; ++x)
-            if (alpha(x, y) > 0) column[static_cast<size_t>(x)] += sign;
+    // Each pixel takes the strongest of its neighbours' alpha, weighted by a ring that fades over
+    // the last pixel of `width`. The neighbours are visited nearest first (strongest weight first)
+    // and the search stops once no farther one could beat what was found, so most pixels look at
+    // one or two neighbours instead of the whole disc.
+    struct Tap {
+        int dx, dy, d2;
+        float weight;
     };
-    for (int y = 0; y <= std::min(reach, height_ - 1); ++y) countRow(y, 1);
-    std::vector<float> mask(w * static_cast<size_t>(height_), 0.0f);
-    for (int y = 0; y < height_; ++y) {
-        if (y > 0) {
-            if (y + reach < height_) countRow(y + reach, 1);
-            if (y - reach - 1 >= 0) countRow(y - reach - 1, -1);
+    const int reach = static_cast<int>(std::ceil(width + 1));
+    std::vector<Tap> taps;
+    taps.reserve(static_cast<size_t>((2 * reach + 1) * (2 * reach + 1)));
+    int radius = 0;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const int d2 = dx * dx + dy * dy;
+            const float weight = math::Clamp01(width + 0.5f - std::sqrt(static_cast<float>(d2)));
+            if (weight <= 0) continue;
+            taps.push_back({dx, dy, d2, weight});
+            radius = std::max({radius, std::abs(dx), std::abs(dy)});
         }
-        const int y0 = std::max(0, y - reach), y1 = std::min(height_ - 1, y + reach);
-        int near = 0;  // drawn pixels in the square around (x, y)
-        for (int x = 0; x <= std::min(reach, width_ - 1); ++x) near += column[static_cast<size_t>(x)];
+    std::stable_sort(taps.begin(), taps.end(), [](const Tap& a, const Tap& b) { return a.d2 < b.d2; });
+
+    const size_t w = static_cast<size_t>(width_), h = static_cast<size_t>(height_);
+    // The largest alpha in the square around each pixel that holds the disc: a bound on what the
+    // disc can find, and an early zero for the clear pixels away from the picture. Kept in bytes,
+    // so outlining a large sprite costs little more memory than its mask.
+    std::vector<std::uint8_t> rowMax(w * h), nearMax(w * h);
+    WindowMaxima window(std::max(width_, height_), radius);
+    for (size_t y = 0; y < h; ++y) window.Run(&pixels_[y * w * 4 + 3], 4, width_, &rowMax[y * w], 1);
+    for (size_t x = 0; x < w; ++x) window.Run(&rowMax[x], w, height_, &nearMax[x], w);
+    rowMax = {};
+    std::vector<float> mask(w * h, 0.0f);
+    for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
-            if (x > 0) {
-                if (x + reach < width_) near += column[static_cast<size_t>(x + reach)];
-                if (x - reach - 1 >= 0) near -= column[static_cast<size_t>(x - reach - 1)];
-            }
-            if (near == 0) continue;  // nothing drawn within reach: the mask stays 0
-            float best = alpha(x, y) / 255.0f * centre;
-            const int x0 = std::max(0, x - reach), x1 = std::min(width_ - 1, x + reach);
-            for (int sy = y0; sy <= y1 && best < 1; ++sy) {
-                const float* row = &weight[static_cast<size_t>((sy - y + reach) * side)];
-                for (int sx = x0; sx <= x1; ++sx) {
-                    const float wgt = row[sx - x + reach];
-                    if (wgt <= 0) continue;
-                    const float a = alpha(sx, sy) / 255.0f;
-                    if (a <= 0) continue;
-                    best = std::max(best, a * wgt);
+            const size_t i = static_cast<size_t>(y) * w + static_cast<size_t>(x);
+            const float bound = nearMax[i] / 255.0f;
+            float best = 0;
+            if (bound > 0) {
+                for (const Tap& t : taps) {
+                    if (t.weight * bound <= best) break;
+                    const int sx = x + t.dx, sy = y + t.dy;
+                    if (sx < 0 || sy < 0 || sx >= width_ || sy >= height_) continue;
+                    const float a = pixels_[(static_cast<size_t>(sy) * w + static_cast<size_t>(sx)) * 4 + 3] / 255.0f;
+                    if (a > 0) best = std::max(best, a * t.weight);
                 }
             }
-            mask[static_cast<size_t>(y) * w + static_cast<size_t>(x)] = best;
+            mask[i] = best;
         }
-    }
     CompositeOver(pixels_, mask, colour);
 }
 

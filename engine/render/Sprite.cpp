@@ -13,14 +13,29 @@ namespace detail {
 
 struct SpriteImage {
     std::string name;
+    int width, height;
     PixelCanvas pixels;
+    std::function<void(PixelCanvas&)> pending;  // the painting still to do, if any
     SDL_Texture* texture = nullptr;
     SDL_Texture* silhouette = nullptr;
     SDL_Renderer* owner = nullptr;
 
-    SpriteImage(std::string n, PixelCanvas p) : name(std::move(n)), pixels(std::move(p)) {}
+    SpriteImage(std::string n, PixelCanvas p)
+        : name(std::move(n)), width(p.Width()), height(p.Height()), pixels(std::move(p)) {}
+    SpriteImage(std::string n, int w, int h, std::function<void(PixelCanvas&)> paint)
+        : name(std::move(n)), width(std::max(w, 1)), height(std::max(h, 1)), pixels(1, 1), pending(std::move(paint)) {}
     ~SpriteImage();
     void Release();
+    const PixelCanvas& Painted() {
+        if (pending) {
+            // Taken out first: a painter that reads its own sprite sees the canvas in progress.
+            auto paint = std::move(pending);
+            pending = nullptr;
+            pixels = PixelCanvas(width, height);
+            paint(pixels);
+        }
+        return pixels;
+    }
 };
 
 }  // namespace detail
@@ -67,16 +82,26 @@ Sprite Sprite::FromCanvas(std::string name, PixelCanvas canvas, Vec2 pivot, floa
     return s;
 }
 
+Sprite Sprite::Painted(std::string name, int width, int height, std::function<void(PixelCanvas&)> paint, Vec2 pivot,
+                       float pixelsPerUnit) {
+    Sprite s;
+    if (paint) s.image_ = std::make_shared<detail::SpriteImage>(std::move(name), width, height, std::move(paint));
+    else s.image_ = std::make_shared<detail::SpriteImage>(std::move(name), PixelCanvas(width, height));
+    s.pivot_ = pivot;
+    s.pixelsPerUnit_ = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
+    return s;
+}
+
 const std::string& Sprite::Name() const {
     static const std::string none;
     return image_ ? image_->name : none;
 }
-int Sprite::PixelWidth() const { return image_ ? image_->pixels.Width() : 0; }
-int Sprite::PixelHeight() const { return image_ ? image_->pixels.Height() : 0; }
+int Sprite::PixelWidth() const { return image_ ? image_->width : 0; }
+int Sprite::PixelHeight() const { return image_ ? image_->height : 0; }
 Vec2 Sprite::WorldSize() const {
     return {static_cast<float>(PixelWidth()) / pixelsPerUnit_, static_cast<float>(PixelHeight()) / pixelsPerUnit_};
 }
-const PixelCanvas* Sprite::Pixels() const { return image_ ? &image_->pixels : nullptr; }
+const PixelCanvas* Sprite::Pixels() const { return image_ ? &image_->Painted() : nullptr; }
 
 SDL_Texture* Sprite::NativeTexture(SDL_Renderer* renderer) const {
     if (!image_ || !renderer) return nullptr;
@@ -86,14 +111,14 @@ SDL_Texture* Sprite::NativeTexture(SDL_Renderer* renderer) const {
         im.owner = renderer;
         Textured().push_back(&im);
     }
-    if (!im.texture) im.texture = MakeTexture(renderer, im.pixels, im.name);
+    if (!im.texture) im.texture = MakeTexture(renderer, im.Painted(), im.name);
     return im.texture;
 }
 
 SDL_Texture* Sprite::NativeSilhouette(SDL_Renderer* renderer) const {
     if (!NativeTexture(renderer)) return nullptr;
     detail::SpriteImage& im = *image_;
-    if (!im.silhouette) im.silhouette = MakeTexture(renderer, im.pixels.Silhouette(), im.name + " (flash)");
+    if (!im.silhouette) im.silhouette = MakeTexture(renderer, im.Painted().Silhouette(), im.name + " (flash)");
     return im.silhouette;
 }
 

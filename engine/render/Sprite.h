@@ -1,6 +1,7 @@
 #pragma once
 // A sprite: a shared picture (pixels and, once a renderer draws it, an SDL texture) plus the pivot
 // and scale at which it sits in the world. Copies are cheap handles to the same picture.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,10 @@ public:
     // An uncached sprite of a finished canvas. pivot: 0..1 from the bottom-left corner.
     static Sprite FromCanvas(std::string name, PixelCanvas canvas, Vec2 pivot = {0.5f, 0.5f},
                              float pixelsPerUnit = 100);
+    // A sprite of a width x height picture that `paint` draws the first time its pixels are read
+    // (a texture, a UI copy, a test), so sprites a run never shows cost nothing but their size.
+    static Sprite Painted(std::string name, int width, int height, std::function<void(PixelCanvas&)> paint,
+                          Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
 
     bool Valid() const { return image_ != nullptr; }
     explicit operator bool() const { return Valid(); }
@@ -32,6 +37,7 @@ public:
     float PixelsPerUnit() const { return pixelsPerUnit_; }
     // World units at scale 1.
     Vec2 WorldSize() const;
+    // Paints the picture first if it has not been painted yet.
     const PixelCanvas* Pixels() const;
 
     // The texture for `renderer`, made on first use from the pixels; the silhouette is the white

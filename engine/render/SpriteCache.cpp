@@ -17,10 +17,9 @@ SpriteTable* Current() {
     return e ? &e->Owned<SpriteTable>() : nullptr;
 }
 
+// The picture is painted when something first reads it, not here.
 Sprite Draw(const SpriteRecipe& recipe) {
-    PixelCanvas canvas(recipe.width, recipe.height);
-    if (recipe.draw) recipe.draw(canvas);
-    return Sprite::FromCanvas(recipe.name, std::move(canvas), recipe.pivot, recipe.pixelsPerUnit);
+    return Sprite::Painted(recipe.name, recipe.width, recipe.height, recipe.draw, recipe.pivot, recipe.pixelsPerUnit);
 }
 }  // namespace
 

@@ -1,7 +1,8 @@
 #pragma once
-// Procedural sprites by name, kept by the current engine. A recipe is drawn the first time it
-// is asked for; later requests return the same picture (without an engine each request draws). Textures are made by the renderer when it first draws a sprite, so a
-// headless run keeps only pixels.
+// Procedural sprites by name, kept by the current engine. A recipe becomes a sprite the first
+// time it is asked for; later requests return the same picture (without an engine each request
+// makes a new one). The pixels are painted when first read, and textures are made by the renderer
+// when it first draws a sprite, so a headless run paints only what it looks at.
 #include <string>
 #include <string_view>
 

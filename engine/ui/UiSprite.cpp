@@ -64,9 +64,21 @@ std::shared_ptr<UiSprite> UiSprite::FromRgbaBytes(int width, int height, const s
 }
 
 std::shared_ptr<UiSprite> UiSprite::FromRenderSprite(const render::Sprite& sprite) {
-    const render::PixelCanvas* pixels = sprite.Pixels();
-    if (!pixels || pixels->Pixels().empty()) return nullptr;
-    return FromRgbaBytes(pixels->Width(), pixels->Height(), pixels->Pixels().data());
+    if (!sprite.Valid()) return nullptr;
+    std::shared_ptr<UiSprite> ui(new UiSprite(nullptr));
+    ui->width_ = sprite.PixelWidth();
+    ui->height_ = sprite.PixelHeight();
+    ui->source_ = std::make_unique<render::Sprite>(sprite);
+    return ui;
+}
+
+SDL_Surface* UiSprite::Surface() const {
+    if (source_) {
+        const render::PixelCanvas* pixels = source_->Pixels();
+        source_.reset();
+        if (auto copy = FromRgbaBytes(pixels->Width(), pixels->Height(), pixels->Pixels().data())) std::swap(surface_, copy->surface_);
+    }
+    return surface_;
 }
 
 std::shared_ptr<UiSprite> UiSprite::FromFile(const std::string& path) {

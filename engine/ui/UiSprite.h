@@ -23,8 +23,8 @@ public:
     static std::shared_ptr<UiSprite> FromPixels(int width, int height, const std::uint32_t* rgba);
     // rgba: width * height pixels of four bytes, R G B A, rows top to bottom.
     static std::shared_ptr<UiSprite> FromRgbaBytes(int width, int height, const std::uint8_t* rgba);
-    // A copy of a world sprite's pixels (skill icons, character pictures). Make it once and
-    // keep it; each call copies the picture.
+    // A copy of a world sprite's pixels (skill icons, character pictures), taken (and the
+    // sprite painted) when the picture is first needed. Make it once and keep it.
     static std::shared_ptr<UiSprite> FromRenderSprite(const render::Sprite& sprite);
     // A PNG or other image file; null (and a logged warning) when it cannot be read.
     static std::shared_ptr<UiSprite> FromFile(const std::string& path);
@@ -36,12 +36,13 @@ public:
     Vec2 Size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     int Width() const { return width_; }
     int Height() const { return height_; }
-    SDL_Surface* Surface() const { return surface_; }
+    SDL_Surface* Surface() const;
     std::uint64_t Id() const { return id_; }
 
 private:
     explicit UiSprite(SDL_Surface* surface);
-    SDL_Surface* surface_ = nullptr;
+    mutable SDL_Surface* surface_ = nullptr;
+    mutable std::unique_ptr<render::Sprite> source_;  // a world sprite not copied yet
     int width_ = 0, height_ = 0;
     std::uint64_t id_ = 0;
 };

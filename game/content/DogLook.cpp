@@ -93,10 +93,10 @@ engine::render::Sprite Frame(const DogStyle& s, const char* kind, int index, flo
     if (engine::render::Sprite cached = engine::render::SpriteCache::Find(name)) return cached;
     const float L = s.length * kPixelsPerUnit;
     const int w = static_cast<int>(std::ceil(L * 1.5f)) + 16, h = static_cast<int>(std::ceil(L * 1.1f)) + 16;
-    PixelCanvas canvas(w, h);
-    Draw(canvas, s, stride, bite, crouch);
     // The pivot is the body's middle, so dogs and enemies meet at their centres.
-    engine::render::Sprite sprite = engine::render::Sprite::FromCanvas(name, std::move(canvas), {0.5f, 0.45f}, kPixelsPerUnit);
+    engine::render::Sprite sprite = engine::render::Sprite::Painted(
+        name, w, h, [s, stride, bite, crouch](PixelCanvas& c) { Draw(c, s, stride, bite, crouch); }, {0.5f, 0.45f},
+        kPixelsPerUnit);
     engine::render::SpriteCache::Add(name, sprite);
     return sprite;
 }

@@ -74,11 +74,11 @@ engine::render::Sprite Frame(const FlyerStyle& s, const char* kind, int index, f
     if (engine::render::Sprite cached = engine::render::SpriteCache::Find(name)) return cached;
     const float L = s.length * kPixelsPerUnit;
     const int size = static_cast<int>(std::ceil(L * (1.2f + s.wingSpan * 1.3f))) + 16;
-    PixelCanvas canvas(size, size + static_cast<int>(L * kShadowDrop));
-    Draw(canvas, s, flap, lunge);
     // The pivot sits on the body, above the shadow.
     const float pivotY = 0.6f;
-    engine::render::Sprite sprite = engine::render::Sprite::FromCanvas(name, std::move(canvas), {0.5f, pivotY}, kPixelsPerUnit);
+    engine::render::Sprite sprite = engine::render::Sprite::Painted(
+        name, size, size + static_cast<int>(L * kShadowDrop), [s, flap, lunge](PixelCanvas& c) { Draw(c, s, flap, lunge); },
+        {0.5f, pivotY}, kPixelsPerUnit);
     engine::render::SpriteCache::Add(name, sprite);
     return sprite;
 }

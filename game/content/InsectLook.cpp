@@ -84,12 +84,12 @@ std::string FrameName(const InsectStyle& s, const char* kind, int index) {
 }  // namespace
 
 engine::render::Sprite InsectFrame(const InsectStyle& style, float legPhase, float bite, float lunge) {
-    // The caller names the frame; this draws an uncached picture.
+    // The caller names the frame; this makes an uncached picture, painted when first read.
     const float L = style.length * kPixelsPerUnit, W = style.width * kPixelsPerUnit;
     const int size = static_cast<int>(std::ceil(std::max(L * (1 + style.hornLength) * 1.3f, W * (1 + style.legLength * 1.6f)) + 16));
-    PixelCanvas canvas(size, size);
-    Draw(canvas, style, legPhase, bite, lunge);
-    return engine::render::Sprite::FromCanvas(style.name, std::move(canvas), {0.5f, 0.5f}, kPixelsPerUnit);
+    return engine::render::Sprite::Painted(
+        style.name, size, size, [style, legPhase, bite, lunge](PixelCanvas& c) { Draw(c, style, legPhase, bite, lunge); },
+        {0.5f, 0.5f}, kPixelsPerUnit);
 }
 
 std::shared_ptr<const engine::render::AnimatorController> InsectAnimator(const InsectStyle& style) {

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/render/Render.h"
+#include "engine/ui/UiSprite.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -73,6 +75,71 @@ TEST(PixelCanvasTest, OutlineAndShadowGoBehindTheShape) {
     EXPECT_FLOAT_EQ(c.PixelAt(32, 32 - 24).a, 0.0f);  // and not above
 }
 
+// The outline as first written: every pixel scans the whole disc around it. Slow, plainly right,
+// and the picture every sprite was tuned against.
+std::vector<std::uint8_t> DiscScanOutline(const PixelCanvas& canvas, Color colour, float width) {
+    const int w = canvas.Width(), h = canvas.Height();
+    const std::vector<std::uint8_t>& px = canvas.Pixels();
+    const int reach = static_cast<int>(std::ceil(width + 1));
+    std::vector<std::uint8_t> out = px;
+    auto toByte = [](float v) { return static_cast<std::uint8_t>(std::lround(math::Clamp01(v) * 255.0f)); };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float best = 0;
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const int sx = x + dx, sy = y + dy;
+                    if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
+                    const float a = px[(static_cast<size_t>(sy) * w + sx) * 4 + 3] / 255.0f;
+                    if (a <= 0) continue;
+                    const float d = std::sqrt(static_cast<float>(dx * dx + dy * dy));
+                    best = std::max(best, a * math::Clamp01(width + 0.5f - d));
+                }
+            const float ba = best * colour.a;
+            if (ba <= 0) continue;
+            std::uint8_t* p = &out[(static_cast<size_t>(y) * w + x) * 4];
+            const float fa = p[3] / 255.0f, oa = fa + ba * (1 - fa);
+            auto mix = [&](std::uint8_t& d, float b) { d = toByte(((d / 255.0f) * fa + b * ba * (1 - fa)) / oa); };
+            mix(p[0], colour.r);
+            mix(p[1], colour.g);
+            mix(p[2], colour.b);
+            p[3] = toByte(oa);
+        }
+    return out;
+}
+
+TEST(PixelCanvasTest, OutlineMatchesTheDiscScanPixelForPixel) {
+    struct Case {
+        const char* what;
+        void (*draw)(PixelCanvas&);
+    };
+    // Soft edges, a translucent fill, thin strokes, shapes touching the border, and specks.
+    const Case shapes[] = {
+        {"circle", [](PixelCanvas& c) { c.FillCircle({20, 22}, 11.3f, Color{1, 0.6f, 0.2f, 1}); }},
+        {"translucent ellipse", [](PixelCanvas& c) { c.FillEllipse({24, 20}, {15, 6}, Color{0.3f, 0.8f, 1, 0.45f}, 30); }},
+        {"legs", [](PixelCanvas& c) {
+             c.Line({4, 4}, {40, 30}, 1.5f, Color::White());
+             c.Polyline(std::vector<Vec2>{{2, 40}, {20, 30}, {30, 44}}, 2.2f, Color{0.1f, 0.9f, 0.2f, 0.8f});
+         }},
+        {"at the border", [](PixelCanvas& c) { c.FillRoundedRect({-4, 30}, {22, 52}, 5, Color::White()); }},
+        {"specks", [](PixelCanvas& c) {
+             c.FillCircle({8, 8}, 0.7f, Color::White());
+             c.FillCircle({38, 12}, 1.4f, Color{1, 1, 1, 0.3f});
+             c.FillPolygon(std::vector<Vec2>{{30, 30}, {44, 34}, {33, 46}}, Color{0.5f, 0.2f, 0.9f, 1});
+         }},
+    };
+    const float widths[] = {0.4f, 1, 1.5f, 2, 2.5f, 3, 4, 5, 6.7f, 10};
+    for (const Case& shape : shapes)
+        for (float width : widths) {
+            PixelCanvas c(48, 48);
+            shape.draw(c);
+            const Color ink{0.1f, 0.05f, 0.08f, 0.9f};
+            const std::vector<std::uint8_t> expected = DiscScanOutline(c, ink, width);
+            c.Outline(ink, width);
+            EXPECT_EQ(c.Pixels(), expected) << shape.what << ", width " << width;
+        }
+}
+
 // The outline's cover at a pixel is its strongest neighbour within the width (by alpha), fading
 // over the last half pixel; the ring is laid behind the shape. Checked pixel by pixel against
 // that definition, for shapes touching the edges, soft edges and fractional widths.
@@ -129,7 +196,7 @@ protected:
     }
 };
 
-TEST_F(SpriteCacheTest, ARecipeIsDrawnOnceAndFoundByName) {
+TEST_F(SpriteCacheTest, ARecipeIsDrawnOnceWhenFirstLookedAtAndFoundByName) {
     int draws = 0;
     SpriteRecipe recipe{"test.crystal", 40, 60, {0.5f, 0.0f}, 80, [&](PixelCanvas& c) {
                             ++draws;
@@ -137,6 +204,15 @@ TEST_F(SpriteCacheTest, ARecipeIsDrawnOnceAndFoundByName) {
                         }};
     Sprite a = SpriteCache::Get(recipe);
     Sprite b = SpriteCache::Get(recipe);
+    // Its size is known, and a UI picture of it can be made, before anything is painted.
+    EXPECT_EQ(a.PixelWidth(), 40);
+    std::shared_ptr<ui::UiSprite> icon = ui::UiSprite::FromRenderSprite(a);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->Height(), 60);
+    EXPECT_EQ(draws, 0);
+    EXPECT_GT(b.Pixels()->PixelAt(20, 30).a, 0.99f);
+    EXPECT_EQ(draws, 1);
+    ASSERT_NE(icon->Surface(), nullptr);  // the UI copy takes the same painting
     EXPECT_EQ(draws, 1);
     EXPECT_EQ(a, b);
     EXPECT_EQ(SpriteCache::Find("test.crystal"), a);
