@@ -45,7 +45,6 @@ constexpr float kDangerPush = 3;   // a danger's push at its centre, falling to 
 constexpr float kBossKeepAway = 5.5f;          // world units: the most kept from a fighting boss
 constexpr float kBossInReach = 0.75f;          // of the weapon's reach: how near a boss is fought
 constexpr float kBossKeepShare = 0.6f;         // of the weapon's reach: nearer than this pushes away
-constexpr float kClawsBossReach = 2.6f;        // world units: the slash reaches into a boss's body
 constexpr float kChargeLookAhead = 9;         // world units ahead of a charge that it threatens
 constexpr float kChargeSideReach = 2.6f;       // world units either side of its line
 constexpr float kMarkMargin = 0.6f;            // world units kept clear of a marked patch
@@ -70,6 +69,7 @@ void AutoplayPlayer::OnSceneLoaded() {
     crystals_.reserve(kFieldReserved / 4);
     nextWander_ = 0;
     reach_ = 0;
+    reachFrom_.Reset();
     Release();
     engine::Engine* engine = engine::Engine::Instance();
     const std::string& scene = engine ? engine->Scenes().ActiveSceneName() : lastScene_;
@@ -92,11 +92,23 @@ std::string_view AutoplayPlayer::DeathAnswer(int revivesAsked, int retries) cons
 
 float AutoplayPlayer::WeaponReach(engine::Engine& engine) {
     // What the player has learnt of the weapon from watching it: how far its shots go, and
-    // that the claws slash only what stands at the hero's side.
-    if (reach_ > 0) return reach_;
-    if (const FireBall* gun = engine.FindObjectOfType<FireBall>()) reach_ = gun->attackRadius;
-    else if (engine.FindObjectOfType<ClawsGun>()) reach_ = kClawsBossReach;
-    else if (const HeroGun* gun = engine.FindObjectOfType<HeroGun>()) reach_ = gun->attackRadius;
+    // that the claws slash only what stands at the hero's side. Only a weapon in use counts:
+    // in the level's first frame all three are still on, and the Fireball's reach kept from
+    // then would hold the ice spear's hero just beyond its own reach of a boss, and the
+    // claws' out of theirs.
+    if (const engine::SceneObject* from = reachFrom_.Get(); from && from->ActiveInHierarchy()) return reach_;
+    reach_ = 0;
+    reachFrom_.Reset();
+    if (FireBall* gun = engine.FindObjectOfType<FireBall>()) {
+        reach_ = gun->attackRadius;
+        reachFrom_ = &gun->Object();
+    } else if (ClawsGun* claws = engine.FindObjectOfType<ClawsGun>()) {
+        reach_ = kClawsBossReach;
+        reachFrom_ = &claws->Object();
+    } else if (HeroGun* spear = engine.FindObjectOfType<HeroGun>()) {
+        reach_ = spear->attackRadius;
+        reachFrom_ = &spear->Object();
+    }
     return reach_ > 0 ? reach_ : kBossKeepAway / kBossKeepShare;
 }
 

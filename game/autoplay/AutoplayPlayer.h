@@ -45,6 +45,7 @@ namespace game::autoplay {
 class AutoplayPlayer : public engine::EngineSystem {
 public:
     static constexpr engine::Vec2 kWallMargin{1.5f, 1.2f};  // world units the hero keeps inside the walls
+    static constexpr float kClawsBossReach = 2.6f;  // world units: the slash reaches into a boss's body
 
     float fleeRadius = 3.5f;         // world units: enemies nearer than this push the hero away
     float crystalRadius = 12;        // world units: crystals farther than this are ignored
@@ -77,6 +78,11 @@ public:
     // The direction chosen last frame (unit length or zero), for tests and the debug view.
     engine::Vec2 LastDirection() const { return direction_; }
 
+    // How far the hero's weapon strikes, in world units: the reach a boss is fought from. Read
+    // from the weapon the hero holds, and read again once that weapon is put away (the hero
+    // carries every character's weapon and switches on only its own as it starts).
+    float WeaponReach(engine::Engine& engine);
+
     // A round area to keep out of (a boss and its reach), pushing harder the deeper the hero is.
     // A moving one (a charging boss) also pushes the hero sideways off its path.
     struct Danger {
@@ -102,11 +108,10 @@ private:
     bool AnswerScreen(engine::Engine& engine);
     void TapButton(engine::Engine& engine, std::string_view name);
     void PressFocusedWhenRead(engine::ui::EventSystem* events, double now);
-    // How far the hero's weapon strikes, in world units (looked up once per scene).
-    float WeaponReach(engine::Engine& engine);
 
     engine::Vec2 direction_{};
     float reach_ = 0;
+    engine::Ref<engine::SceneObject> reachFrom_;  // the weapon reach_ was read from
     engine::Vec2 chestRun_{};  // the way through the chest being opened
     engine::Vec2 wander_{1, 0};
     double nextWander_ = 0;

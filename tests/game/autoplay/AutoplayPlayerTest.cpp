@@ -5,6 +5,8 @@
 #include "engine/core/Core.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/UI.h"
+#include "game/abilities/FireBall.h"
+#include "game/abilities/IceSpearGun.h"
 #include "game/autoplay/AutoplayPlayer.h"
 #include "game/player/PlayerMovement.h"
 #include "tests/support/TestWorld.h"
@@ -160,6 +162,39 @@ TEST_F(AutoplayPlayerTest, KeepsToTheWallsOfTheLevelItPlaysAndPlaysItAsALevel) {
             half = {std::fmax(half.x, std::fabs(p.x)), std::fmax(half.y, std::fabs(p.y))};
         EXPECT_EQ(player->fieldHalfSize, half - AutoplayPlayer::kWallMargin) << scene;
         EXPECT_FALSE(player->kiteCrowds) << scene;
+    }
+}
+
+// A boss is fought from the reach of the weapon the hero holds. The hero carries all three
+// weapons and switches on its own as it starts, so a reach read in the level's first frame
+// was the Fireball's for everyone: the ice spear's hero then hung about just beyond its spear's
+// reach of the grub's last phase and never came near enough to make it hop.
+TEST_F(AutoplayPlayerTest, FightsABossFromTheReachOfTheWeaponTheHeroHolds) {
+    // The held weapon's own reach of a shot; the claws' slash counts from the boss's edge.
+    const auto spear = [](engine::Engine& e) {
+        const game::IceSpearGun* gun = e.FindObjectOfType<game::IceSpearGun>();
+        return gun ? gun->attackRadius : -1.0f;
+    };
+    const auto fireball = [](engine::Engine& e) {
+        const game::FireBall* gun = e.FindObjectOfType<game::FireBall>();
+        return gun ? gun->attackRadius : -1.0f;
+    };
+    const auto claws = [](engine::Engine&) { return AutoplayPlayer::kClawsBossReach; };
+    struct Case {
+        const char* character;
+        float (*reach)(engine::Engine&);
+    };
+    for (const Case c : {Case{"ember", fireball}, Case{"frost", spear}, Case{"scratch", claws}}) {
+        Restart();
+        game::LaunchOptions options;
+        options.autoplay = true;
+        options.character = c.character;
+        InstallGame(options);
+        ASSERT_TRUE(engine().Scenes().LoadSceneImmediately("Level8")) << c.character;
+        AutoplayPlayer* player = engine().FindSystem<AutoplayPlayer>();
+        ASSERT_NE(player, nullptr);
+        StepFrames(30);
+        EXPECT_FLOAT_EQ(player->WeaponReach(engine()), c.reach(engine())) << c.character;
     }
 }
 
