@@ -88,7 +88,6 @@ void ObjectTemplate::FillPool(int count) const {
             built.push_back(object);
         }
     }
-    pool.parked.reserve(pool.parked.size() + built.size());
     for (SceneObject* object : built) engine->ReturnToPool(object);
 }
 
