@@ -48,6 +48,7 @@ b2Body* Body2D::EnsureBody() {
     def.enabled = simulated_ && Object().ActiveInHierarchy() && Enabled();
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world_->CreateBody(def);
+    transform_ = &GetTransform();
     world_->RefreshSweeping(this, false);
     if (type_ != BodyType2D::Static) world_->AddMover(this);
     ApplyMass();

@@ -33,6 +33,9 @@ public:
     // Where the physics keeps this body (null before it exists): only for a caller that sets
     // many bodies' velocities in a row and asks for the next ones ahead (__builtin_prefetch).
     const void* NativeAddress() const { return body_; }
+    // Where this component keeps what a velocity change and the step's write-back touch (one
+    // or two cache lines): for the same kind of caller, to ask for it ahead.
+    const void* MotionFields() const { return &body_; }
     float AngularVelocity() const;  // degrees per second, counter-clockwise
     void SetAngularVelocity(float degreesPerSecond);
 
@@ -100,8 +103,17 @@ private:
     void RefreshEnabled();
     void ResetInterpolation();
 
-    BodyType2D type_ = BodyType2D::Dynamic;
+    // What the write-back after every step reads and writes, together: a crowd's bodies are
+    // walked one after another, each a trip to memory.
+    b2Body* body_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, which never moves in memory
     Vec2 velocity_{};
+    // The last two stepped poses, for interpolation.
+    Vec2 previousPosition_{}, currentPosition_{};
+    float previousRotation_ = 0, currentRotation_ = 0;
+    bool wasAwake_ = true;
+
+    BodyType2D type_ = BodyType2D::Dynamic;
     float angularVelocity_ = 0;
     float mass_ = 1;
     float linearDrag_ = 0;
@@ -111,23 +123,18 @@ private:
     bool simulated_ = true;
     Interpolation2D interpolation_ = Interpolation2D::None;
 
-    b2Body* body_ = nullptr;
     PhysicsWorld* world_ = nullptr;
     PhysicsObjectLink* link_ = nullptr;
     int moverSlot_ = -1;
     int sweeperSlot_ = -1;       // in the world's list of bodies that sweep their triggers
     bool sweepsSolid_ = false;   // counted among the bodies Box2D sweeps
     Vec2 sweepFrom_{};           // where the body's triggers were at the last step
-    bool wasAwake_ = true;
     // MovePosition / MoveRotation waiting for the next step.
     bool movePending_ = false, rotatePending_ = false;
     Vec2 moveTarget_{};
     float rotateTarget_ = 0;
     Vec2 savedVelocity_{};
     float savedAngularVelocity_ = 0;
-    // The last two stepped poses, for interpolation.
-    Vec2 previousPosition_{}, currentPosition_{};
-    float previousRotation_ = 0, currentRotation_ = 0;
 };
 
 }  // namespace engine

@@ -604,21 +604,21 @@ void PhysicsWorld::FinishPendingMoves() {
 }
 
 void PhysicsWorld::WriteBack() {
-    // Each mover reads its component (two cache lines apart), its Box2D body and its object's
-    // transform, all in different places on the heap: ask for the component well ahead and,
-    // once it has arrived, for the other two.
+    // Each mover reads its component (the fields for this lie together), its Box2D body and its
+    // object's transform, all in different places on the heap: ask for the component well ahead
+    // and, once it has arrived, for the other two.
     constexpr size_t kAhead = 12, kNear = 4;
     const size_t count = movers_.size();
     for (size_t i = 0; i < count; ++i) {
         if (i + kAhead < count) {
             const Body2D* ahead = movers_[i + kAhead];
             __builtin_prefetch(&ahead->body_);
-            __builtin_prefetch(&ahead->currentPosition_);
+            __builtin_prefetch(&ahead->wasAwake_);
         }
         if (i + kNear < count) {
             const Body2D* near = movers_[i + kNear];
             __builtin_prefetch(near->body_);
-            __builtin_prefetch(&near->Object().GetTransform());
+            __builtin_prefetch(near->transform_);
         }
         Body2D* rb = movers_[i];
         b2Body* b = rb->body_;
@@ -635,7 +635,7 @@ void PhysicsWorld::WriteBack() {
         rb->previousRotation_ = rb->currentRotation_;
         rb->currentPosition_ = {p.x, p.y};
         rb->currentRotation_ = degrees;
-        Transform& t = rb->GetTransform();
+        Transform& t = *rb->transform_;
         const float z = t.Parent() ? t.Position().z : t.LocalPosition().z;
         t.SetPositionAndRotationSilently({p.x, p.y, z}, degrees);
     }
