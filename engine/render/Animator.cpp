@@ -262,6 +262,10 @@ bool Animator::TakeTransition() {
 }
 
 void Animator::PrefetchUpdate() const {
+    // The tick reads nearly every field, which run over three more lines past the one the walk
+    // asks for; and the renderer, for the frame picture.
+    const char* self = reinterpret_cast<const char*>(this);
+    for (size_t line = 64; line < sizeof(Animator); line += 64) __builtin_prefetch(self + line);
     if (rendererHint_) __builtin_prefetch(rendererHint_);
 }
 
@@ -277,7 +281,14 @@ void Animator::Apply() {
     // A frame shows for several frames: hand the renderer a new picture only when it changes.
     if (!clip_->frames.empty())
         if (const Sprite& frame = clip_->FrameAt(clipTime_); !(r->GetSprite() == frame)) r->SetSprite(frame);
-    r->SetPose(clip_->PoseAt(clipTime_));
+    // The pose moves every frame but matters only where the picture is placed: the renderer
+    // asks for it then.
+    if (r->PoseSource() != this) r->FollowPose(this);
+}
+
+void Animator::OnDestroy() {
+    // The renderer keeps the last pose it showed.
+    if (SpriteRenderer* r = renderer_.Get(); r && r->PoseSource() == this) r->SetPose(CurrentPose());
 }
 
 }  // namespace engine::render

@@ -68,6 +68,7 @@ public:
 
     void Start() override;
     void OnReuse() override;
+    void OnDestroy() override;
     void Update() override;
     // The pose goes to the sprite renderer: asked for ahead of the tick.
     void PrefetchUpdate() const override;

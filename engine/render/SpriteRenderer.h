@@ -11,6 +11,8 @@
 
 namespace engine::render {
 
+class Animator;
+
 struct SpritePose {
     Vec2 offset{};          // world units, in the object's frame
     Vec2 scale{1, 1};       // multiplies the object's scale
@@ -41,8 +43,17 @@ public:
     const Material& GetMaterial() const { return material_; }
     void SetMaterial(const Material& m) { material_ = m; }
 
-    const SpritePose& Pose() const { return pose_; }
-    void SetPose(const SpritePose& pose) { pose_ = pose; }
+    // The pose as drawn: the playing animator's, worked out when asked (a crowd's animators
+    // would otherwise write one into every sprite every frame, drawn or not), else the one set.
+    SpritePose Pose() const;
+    // Stops following an animator.
+    void SetPose(const SpritePose& pose) {
+        pose_ = pose;
+        poseSource_ = nullptr;
+    }
+    // The animator that plays on this sprite; it lets go before it is destroyed.
+    void FollowPose(const Animator* animator) { poseSource_ = animator; }
+    const Animator* PoseSource() const { return poseSource_; }
 
     // The four corners as drawn, in world units: bottom-left, bottom-right, top-right, top-left
     // of the picture (before flips). False without a sprite.
@@ -60,6 +71,7 @@ private:
     int sortingOrder_ = 0;
     Material material_;
     SpritePose pose_;
+    const Animator* poseSource_ = nullptr;
     int renderSlot_ = -1;
 };
 

@@ -320,6 +320,33 @@ TEST_F(AnimatorTest, ProceduralPosesMoveThePictureNotTheBody) {
     EXPECT_EQ(object_->GetTransform().Position(), Vec3(0, 0, 0));
 }
 
+// The sprite shows the playing animator's pose when it is read; a pose set by hand, or the
+// animator's removal, leaves the sprite a fixed pose (the removed animator's last one).
+TEST_F(AnimatorTest, TheSpriteShowsThePlayingPoseUntilTheAnimatorGoes) {
+    auto m = std::make_shared<AnimatorController>();
+    auto bob = std::make_shared<AnimationClip>();
+    bob->name = "Bob";
+    bob->poses = {{ProceduralPose::Kind::Bob, 0.2f, 1, 0}};
+    m->states = {{"Bob", bob, 1}};
+    animator_->SetController(m);
+    StepSeconds(0.5f, 0.05f);
+    EXPECT_NEAR(renderer_->Pose().offset.y, 0.2f, 1e-4);
+    StepSeconds(0.25f, 0.05f);
+    EXPECT_NEAR(renderer_->Pose().offset.y, 0.1f, 1e-4);
+
+    engine().Destroy(animator_);
+    StepFrames(2);  // read after the animator is gone: the sanitizers would catch a dangling one
+    EXPECT_NEAR(renderer_->Pose().offset.y, 0.1f, 1e-4);
+
+    auto other = object_->AddComponent<Animator>(m);
+    StepSeconds(0.5f, 0.05f);
+    EXPECT_NEAR(renderer_->Pose().offset.y, 0.2f, 1e-4);
+    renderer_->SetPose({{0, 0.05f}, {1, 1}, 0});
+    EXPECT_NEAR(renderer_->Pose().offset.y, 0.05f, 1e-5);
+    EXPECT_EQ(renderer_->PoseSource(), nullptr);
+    (void)other;
+}
+
 TEST_F(AnimatorTest, DescriptionsReadFromJson) {
     SpriteCache::Get({"test.frame0", 4, 4, {0.5f, 0.5f}, 4, [](PixelCanvas&) {}});
     auto json = json::Parse(R"({
