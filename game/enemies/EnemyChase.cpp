@@ -17,22 +17,28 @@ using engine::Vec3;
 void EnemyChase::Bind(EnemyController& enemy) {
     enemy_ = &enemy;
     FindParts();
-    if (sprite_) builtFlipX_ = sprite_->FlipX();
+    if (sprite_) builtFlipX_ = facingLeft_ = sprite_->FlipX();
 }
 
 void EnemyChase::PrefetchUpdate() const {
     const EnemyController* e = enemy_;
     if (!e) return;
-    // The record's tuning, its run-time state and its status flags lie apart.
+    // Its own fields past the first line (the walk asks for that one), the record's status
+    // flags, tuning and run-time state (two or three lines), the animator and the body's
+    // motion, both its own fields and Box2D's.
+    const char* self = reinterpret_cast<const char*>(this);
+    __builtin_prefetch(self + 64);
+    __builtin_prefetch(self + 128);
+    __builtin_prefetch(static_cast<const StatusFlags*>(e));
     __builtin_prefetch(&e->moveSpeed);
     __builtin_prefetch(&e->isFrozen);
-    __builtin_prefetch(static_cast<const StatusFlags*>(e));
-    __builtin_prefetch(attackPart_);
-    __builtin_prefetch(statusPart_);
-    __builtin_prefetch(sprite_);
     __builtin_prefetch(animator_);
-    __builtin_prefetch(rb_);
-    if (physicsBody_) __builtin_prefetch(physicsBody_);
+    if (rb_) __builtin_prefetch(rb_->MotionFields());
+    if (physicsBody_) {
+        // Box2D's body: its type and flags, then its velocity on the next line.
+        __builtin_prefetch(physicsBody_);
+        __builtin_prefetch(static_cast<const char*>(physicsBody_) + 64);
+    }
 }
 
 void EnemyChase::FindParts() {
@@ -42,10 +48,6 @@ void EnemyChase::FindParts() {
     rb_ = GetComponent<engine::Body2D>();
     sprite_ = GetComponent<engine::render::SpriteRenderer>();
     running_ = animator_ ? animator_->ParameterId("IsRunning") : -1;
-    if (enemy_) {
-        attackPart_ = enemy_->AttackPart();
-        statusPart_ = enemy_->Status();
-    }
     engine::Engine& engine = Object().GetEngine();
     heroTag_ = engine.ResolveTag("Player");
     cloneTag_ = engine.ResolveTag("ShadowClone");
@@ -53,6 +55,7 @@ void EnemyChase::FindParts() {
 
 void EnemyChase::OnReuse() {
     FindParts();
+    facingLeft_ = builtFlipX_;
     if (sprite_) sprite_->SetFlipX(builtFlipX_);
 }
 
@@ -75,14 +78,15 @@ void EnemyChase::Update() {
     Flip(direction.x);
 
     const float distance = Vec2::Distance(here, there);
+    // Out of reach there is no attack to ask about: most of a crowd never reads its attack part.
+    if (distance > e.attackRange) {
+        MoveEnemy(direction);
+        return;
+    }
     EnemyAttack* attack = e.AttackPart();
     if (attack && attack->Ready(distance)) {
         attack->Attack();
         e.lastAttackTime = engine::Time::time();
-        return;
-    }
-    if (distance > e.attackRange) {
-        MoveEnemy(direction);
         return;
     }
     SetVelocity({});
@@ -105,23 +109,27 @@ engine::SceneObject* EnemyChase::FindClosestTarget() const {
 void EnemyChase::MoveEnemy(Vec2 direction) {
     // The status part keeps its flags on the enemy's record, so the chase reads them there.
     const EnemyController& e = *enemy_;
-    if (e.isFrozen || (e.Status() && e.isFullFrozen)) {
+    if (e.isFrozen || (e.isFullFrozen && e.Status())) {
         SetVelocity({});
         SetRunning(false);
         return;
     }
-    const StatusEffects* status = e.Status();
+    // Only a mint freeze scales the chase; its flag is on the record, so the status part is
+    // read only while one holds.
+    const StatusEffects* status = e.isMintFrozen ? e.Status() : nullptr;
     SetVelocity(direction * (status ? status->ScaledSpeed(e.moveSpeed) : e.moveSpeed));
     SetRunning(true);
 }
 
 void EnemyChase::Flip(float directionX) {
+    // Only the chase turns its sprite, so it remembers which way it faces rather than reading
+    // the sprite every frame.
     engine::render::SpriteRenderer* sr = sprite_;
     if (!sr) return;
-    if (directionX < 0 && !sr->FlipX())
-        sr->SetFlipX(true);
-    else if (directionX > 0 && sr->FlipX())
-        sr->SetFlipX(false);
+    const bool left = directionX < 0 ? true : directionX > 0 ? false : facingLeft_;
+    if (left == facingLeft_) return;
+    facingLeft_ = left;
+    sr->SetFlipX(left);
 }
 
 void EnemyChase::SetRunning(bool running) {

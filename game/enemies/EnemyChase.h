@@ -37,7 +37,8 @@ public:
     // The controller hands itself over when it wakes.
     void Bind(EnemyController& enemy);
     void Update() override;
-    // The tick reads the enemy's record, its parts, sprite, animator and body.
+    // The tick reads the enemy's record, its animator and its body (its attack and status
+    // parts only in reach or under a mint freeze).
     void PrefetchUpdate() const override;
     // From the pool: facing as built (the shared freeze flag is the controller's).
     void OnReuse() override;
@@ -52,14 +53,11 @@ private:
     engine::Body2D* rb_ = nullptr;
     engine::render::Animator* animator_ = nullptr;
     engine::render::SpriteRenderer* sprite_ = nullptr;
-    // The record's attack and status parts, only to ask for them ahead of the tick (the tick
-    // itself goes through the record).
-    const void* attackPart_ = nullptr;
-    const void* statusPart_ = nullptr;
     const void* physicsBody_ = nullptr;  // the body's physics side, as last seen by the tick
     int running_ = -1;  // the animation's "IsRunning"
     engine::Engine::Tag heroTag_, cloneTag_;
     bool builtFlipX_ = false;
+    bool facingLeft_ = false;  // the sprite's flip as this chase last set it
 };
 
 }  // namespace game

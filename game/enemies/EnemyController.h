@@ -60,6 +60,14 @@ public:
     float burnRadius = 0.5f;               // world units, the burn-spreading circle
     float burnYOffset = 0;                 // world units, its centre above the enemy's position
 
+    // ---- Run-time state (next to the tuning and the status flags: a crowd's tick reads these
+    // three together every frame, so they share as few cache lines as they can)
+    engine::Ref<engine::SceneObject> target;  // chased and attacked; none when nobody is there
+    float lastAttackTime = 0;                 // game time of the last attack
+    bool isFrozen = false;      // the short stop after creation, an attack or a hit (shared)
+    // isFullFrozen, isMintFrozen, isHoneySlowed, isBurned, isSmallBurning and the active
+    // effect instances come with StatusFlags.
+
     engine::Ref<engine::SceneObject> effectPoint;  // where status visuals appear (none: no visuals)
     engine::Ref<engine::ui::Text> popUpText;       // optional: shows the last damage as "-N"
     engine::ObjectTemplate damagePopupPrefab;      // floating number, a child of the enemy
@@ -71,13 +79,6 @@ public:
     engine::ObjectTemplate fullFreezeEffectPrefab;
     engine::ObjectTemplate panicEffectPrefab;
     engine::ObjectTemplate honeySlowEffectPrefab;
-
-    // ---- Run-time state
-    engine::Ref<engine::SceneObject> target;  // chased and attacked; none when nobody is there
-    float lastAttackTime = 0;                 // game time of the last attack
-    bool isFrozen = false;      // the short stop after creation, an attack or a hit (shared)
-    // isFullFrozen, isMintFrozen, isHoneySlowed, isBurned, isSmallBurning and the active
-    // effect instances come with StatusFlags.
 
     // ---- Damage and status interface
     void TakeDamage(int damageAmount);
