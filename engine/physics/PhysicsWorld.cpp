@@ -142,6 +142,8 @@ PhysicsObjectLink* PhysicsWorld::AcquireLink(SceneObject& object) {
             pairs_.reserve(std::max(room, 2 * pairs_.capacity()));
             pairIndex_.Reserve(pairs_.capacity());
         }
+        // A link is listed as moved at most once, so this list never needs more than one a link.
+        if (dirty_.capacity() < links_.size()) dirty_.reserve(std::max(links_.size(), 2 * dirty_.capacity()));
         link = links_.back().get();
         link->slot_ = static_cast<int>(links_.size() - 1);
         object.GetTransform().SetObserver(link);

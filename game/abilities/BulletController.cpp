@@ -109,7 +109,8 @@ void BulletController::SanitizeDamageRange(std::string_view context) {
 }
 
 void BulletController::ReserveTargetSearch(int crowd) {
-    if (crowd > 0) TargetScratch().reserve(static_cast<size_t>(crowd));
+    // And a quarter again for the dying, still in the field while they wait out their removal.
+    if (crowd > 0) TargetScratch().reserve(static_cast<size_t>(crowd + crowd / 4));
 }
 
 void BulletController::FindNearestEnemy() {
