@@ -3,6 +3,12 @@
 //
 //   swarm_bench_swarm [--sizes 250,500,1000,2000,4000,8000] [--frames F] [--warmup W]
 //                     [--seed S] [--window] [--only game|floor] [--late-run] [--trace-allocs]
+//                     [--closed-in]
+//
+// The measured frames start after 100 warm-up frames (2 s): the crowd is still on its way to
+// the hero, spread over the field. --closed-in measures 30 s into the fight instead, when the
+// crowd has closed in and presses on the hero (at 4000 the slowest insects from the far corners
+// are only just arriving): the late-run frame a player feels. The floor warms up as long.
 //
 // --trace-allocs writes the call stack of every allocation in the measured frames to stderr
 // (addresses as binary(+offset), for addr2line -f -C -e <binary>).
@@ -72,6 +78,9 @@ Result InChild(Fn fn) {
     return r;
 }
 
+// Long enough for the insects farthest from the hero to reach it in the largest field.
+constexpr int kClosedInWarmUp = 1500;
+
 // Fewer frames where one frame costs a lot; enough for a p99 everywhere.
 int DefaultFrames(int n) { return n <= 1000 ? 300 : n <= 2000 ? 200 : n <= 4000 ? 120 : 100; }
 
@@ -86,6 +95,7 @@ double Share(const SwarmResult& r, std::initializer_list<Phase> phases) {
 int main(int argc, char** argv) {
     std::vector<int> sizes = {250, 500, 1000, 2000, 4000, 8000};
     int frames = 0, warmUp = 100;
+    bool warmUpGiven = false, closedIn = false;
     unsigned seed = 1;
     bool window = false, lateRun = false, traceAllocations = false;
     std::string only;  // "game" or "floor": the other run is skipped (for profiling)
@@ -100,6 +110,9 @@ int main(int argc, char** argv) {
             frames = std::atoi(value().c_str());
         } else if (a == "--warmup") {
             warmUp = std::atoi(value().c_str());
+            warmUpGiven = true;
+        } else if (a == "--closed-in") {
+            closedIn = true;
         } else if (a == "--seed") {
             seed = static_cast<unsigned>(std::atoi(value().c_str()));
         } else if (a == "--only") {
@@ -111,10 +124,12 @@ int main(int argc, char** argv) {
         } else if (a == "--trace-allocs") {
             traceAllocations = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--sizes a,b,...] [--frames F] [--warmup W] [--seed S] [--window] [--only game|floor] [--late-run] [--trace-allocs]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--sizes a,b,...] [--frames F] [--warmup W] [--seed S] [--window] [--only game|floor] [--late-run] [--trace-allocs] [--closed-in]\n", argv[0]);
             return 2;
         }
     }
+
+    if (closedIn && !warmUpGiven) warmUp = kClosedInWarmUp;
 
     struct Row {
         int n;
@@ -122,7 +137,8 @@ int main(int argc, char** argv) {
         SwarmResult game;
     };
     std::vector<Row> rows;
-    std::printf("frames of 0.02 s (one physics step each); times in ms of update + physics\n");
+    std::printf("frames of 0.02 s (one physics step each), measured after %d warm-up frames (%.0f s); times in ms of "
+                "update + physics\n", warmUp, warmUp * 0.02);
     std::printf("%6s %6s %5s %8s %8s %8s %6s %6s %6s %6s %6s %7s %8s %8s %6s %8s %6s", "N", "alive", "menu", "mean",
                 "p99", "max", "phys%", "b2d%", "behv%", "look%", "other%", "MB", "floor", "fl_p99", "ratio", "b2d_ms", "/b2d");
     std::printf(" %6s %4s %5s %7s %6s", "kills", "lvl", "crys", "allocs", "a_frm");
