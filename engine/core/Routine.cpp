@@ -3,6 +3,7 @@
 #include <array>
 #include <exception>
 #include <new>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -23,7 +24,10 @@ std::array<FreeBlock*, kBlockClasses>& FreeBlocks() {
     return lists;
 }
 std::size_t BlockClass(std::size_t size) { return (size + kBlockStep - 1) / kBlockStep; }
+long gBlocksFromHeap = 0;
 }  // namespace
+
+long detail::RoutineBlocksFromHeap() { return gBlocksFromHeap; }
 
 void* detail::AllocateRoutineMemory(std::size_t size) {
     const std::size_t c = BlockClass(size);
@@ -33,6 +37,7 @@ void* detail::AllocateRoutineMemory(std::size_t size) {
         head = block->next;
         return block;
     }
+    ++gBlocksFromHeap;
     return ::operator new(c * kBlockStep);
 }
 
@@ -80,6 +85,20 @@ void detail::WaitAwaiter::await_suspend(Routine::Handle h) {
 
 RoutineTask::~RoutineTask() {
     if (root) root.destroy();
+}
+
+void ReserveRoutines(int count, const std::function<Routine()>& make) {
+    if (count <= 0) return;
+    // All alive at once, so each takes a block of its own; freeing them fills the lists.
+    std::vector<Routine> frames;
+    std::vector<std::shared_ptr<RoutineTask>> tasks;
+    frames.reserve(static_cast<std::size_t>(count));
+    tasks.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        // Made as StartRoutine makes a task, so the block is the same size.
+        tasks.push_back(std::allocate_shared<RoutineTask>(detail::RoutineAllocator<RoutineTask>{}));
+        if (make) frames.push_back(make());
+    }
 }
 
 namespace {

@@ -27,6 +27,8 @@ namespace detail {
 // so a steady fight allocates none.
 void* AllocateRoutineMemory(std::size_t size);
 void FreeRoutineMemory(void* memory, std::size_t size) noexcept;
+// Blocks the lists have taken from the heap so far (they never give one back while running).
+long RoutineBlocksFromHeap();
 
 template <typename T>
 struct RoutineAllocator {
@@ -147,6 +149,13 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 }  // namespace detail
+
+// Room ahead for `count` routines like the one `make` returns (a member coroutine called as
+// it will be started, e.g. [this] { return SpawnOne(); }): that many are made, never run, and
+// freed together with as many tasks, so their memory waits in the free lists and a later
+// burst of that many running at once takes nothing from the heap. For a scene's set-up, where
+// it knows its crowd; a list that already holds enough gets nothing more.
+void ReserveRoutines(int count, const std::function<Routine()>& make);
 
 detail::WaitAwaiter Wait(float seconds);          // seconds of game time
 detail::WaitAwaiter WaitRealtime(float seconds);  // real seconds, also while paused

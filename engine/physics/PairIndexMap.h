@@ -53,6 +53,10 @@ public:
         slots_[i].key = 0;
         --count_;
     }
+    // Room for `count` keys without growing.
+    void Reserve(size_t count) {
+        while (count * 2 > slots_.size()) Grow();
+    }
     void Clear() {
         for (Slot& s : slots_) s.key = 0;
         count_ = 0;

@@ -89,6 +89,10 @@ PhysicsWorld::PhysicsWorld()
     // frame from growing the lists halfway through a fight.
     events_.reserve(kEventsReserved);
     removalExits_.reserve(kEventsReserved / 4);
+    // The fast triggers' sweeps: a busy step crosses a few hundred insects, one path meets a few dozen.
+    sweptEvents_.reserve(kEventsReserved / 2);
+    sweptHits_.reserve(kSweptPerPath);
+    sweptCandidates_.reserve(kSweptPerPath);
     world_->SetContactListener(listener_.get());
     world_->SetContactFilter(filter_.get());
     world_->SetAllowSleeping(true);
@@ -131,6 +135,15 @@ PhysicsObjectLink* PhysicsWorld::AcquireLink(SceneObject& object) {
     auto* link = dynamic_cast<PhysicsObjectLink*>(object.GetTransform().Observer());
     if (!link) {
         links_.push_back(std::make_unique<PhysicsObjectLink>(*this, object));
+        // Room for the pairs these bodies can touch in, taken while a scene is set up: a packed
+        // crowd touches two or three neighbours each, and grows the list only as it closes in.
+        const size_t room = kPairsPerLink * links_.size();
+        if (pairs_.capacity() < room) {
+            pairs_.reserve(std::max(room, 2 * pairs_.capacity()));
+            pairIndex_.Reserve(pairs_.capacity());
+        }
+        // A link is listed as moved at most once, so this list never needs more than one a link.
+        if (dirty_.capacity() < links_.size()) dirty_.reserve(std::max(links_.size(), 2 * dirty_.capacity()));
         link = links_.back().get();
         link->slot_ = static_cast<int>(links_.size() - 1);
         object.GetTransform().SetObserver(link);

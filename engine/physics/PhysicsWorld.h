@@ -203,6 +203,8 @@ private:
     std::vector<ContactPair> pairs_;     // touching collider pairs
     detail::PairIndexMap pairIndex_;     // pair key -> index in pairs_
     static constexpr size_t kEventsReserved = 1024;
+    static constexpr size_t kPairsPerLink = 3;
+    static constexpr size_t kSweptPerPath = 64;
     std::vector<ContactEvent> events_;   // collected in the step, delivered after it
     std::vector<ContactEvent> removalExits_;
     std::vector<Collider2D*> scratch_;   // hits of the single-result queries

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -27,6 +28,14 @@ using engine::Vec3;
 
 // Half to even, on the single-precision product.
 int RoundHalfEven(float x) { return static_cast<int>(std::nearbyint(x)); }
+
+// The target search's list, one for every shot: a search ends before the next begins, so the
+// list only grows to the largest crowd any shot has looked at, not once more for each pooled
+// shot as the swarm closes in.
+std::vector<engine::Collider2D*>& TargetScratch() {
+    static std::vector<engine::Collider2D*> list;
+    return list;
+}
 
 bool OnMask(int layer, std::uint32_t mask) { return layer >= 0 && layer < 32 && (mask & (1u << layer)) != 0; }
 
@@ -99,12 +108,18 @@ void BulletController::SanitizeDamageRange(std::string_view context) {
     }
 }
 
+void BulletController::ReserveTargetSearch(int crowd) {
+    // And a quarter again for the dying, still in the field while they wait out their removal.
+    if (crowd > 0) TargetScratch().reserve(static_cast<size_t>(crowd + crowd / 4));
+}
+
 void BulletController::FindNearestEnemy() {
     const Vec3 from = GetTransform().Position();
-    engine::Physics2D::OverlapCircleAll(from.xy(), maxDistance, enemyLayer | destructibleLayer | bossLayer, scratch_);
+    std::vector<engine::Collider2D*>& found = TargetScratch();
+    engine::Physics2D::OverlapCircleAll(from.xy(), maxDistance, enemyLayer | destructibleLayer | bossLayer, found);
     engine::SceneObject* best = nullptr;
     float bestDistance = 0;
-    for (engine::Collider2D* c : scratch_) {
+    for (engine::Collider2D* c : found) {
         const float d = Vec3::Distance(from, c->GetTransform().Position());
         if (!best || d < bestDistance) {
             best = &c->Object();

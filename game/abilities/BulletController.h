@@ -60,6 +60,10 @@ public:
     static constexpr int kMintFreezeChance = 4;           // one in N
     static constexpr float kVampirismShare = 0.5f;
 
+    // Room in the shots' target search for a crowd of this many, so a swarm closing in on the
+    // hero never grows it halfway through a fight (the list is shared by every shot).
+    static void ReserveTargetSearch(int crowd);
+
     void SetBulletProperties();
     void SanitizeDamageRange(std::string_view context);
     void FindNearestEnemy();
@@ -90,7 +94,6 @@ private:
 
     bool fading_ = false;
     bool spent_ = false;  // one contact only
-    std::vector<engine::Collider2D*> scratch_;
 };
 
 }  // namespace game

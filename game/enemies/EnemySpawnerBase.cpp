@@ -9,6 +9,10 @@ void EnemySpawnerBase::Start() {
     StartRoutine(SpawnLoop());
 }
 
+void EnemySpawnerBase::ReserveSpawns(int count) {
+    engine::ReserveRoutines(count, [this] { return SpawnOne(); });
+}
+
 engine::Routine EnemySpawnerBase::SpawnLoop() {
     co_await engine::Wait(startDelay);
     for (;;) {

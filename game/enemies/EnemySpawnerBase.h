@@ -33,6 +33,10 @@ public:
 
     void Start() override;
 
+    // Memory ahead for `count` spawns under way at once, so a burst of replacements later
+    // builds no routine (see engine::ReserveRoutines).
+    void ReserveSpawns(int count);
+
 protected:
     // Whether a new spawn may be decided now.
     virtual bool GateOpen() const = 0;

@@ -34,6 +34,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/autoplay/AutoplayPlayer.h"
 #include "game/enemies/EnemySpawner.h"
+#include "game/abilities/BulletController.h"
 #include "game/abilities/DogTemplates.h"
 #include "game/enemies/EnemyTemplates.h"
 #include "game/skills/Crystal.h"
@@ -137,7 +138,9 @@ void FillHorde(const std::vector<EnemySpawner*>& spawners, Vec2 field) {
 // replacement comes the next frame, while the dead one still waits out its removal delay, so
 // without spares a kill builds a whole insect. About one in ten of the kind's crowd covers
 // the late run's bursts of kills; a pool left short only builds more. The first kills' death
-// pops and crystals get a few spares too.
+// pops and crystals get a few spares too. The spawner's routines get their memory here as
+// well (the filled field needed none, so the first kills would build the first of them), and
+// so does the shots' target search, which sees more insects as the swarm closes in.
 class HordeReserve : public engine::Component {
 public:
     struct Kind {
@@ -145,12 +148,17 @@ public:
         int spares;
     };
     std::vector<Kind> kinds;
+    int crowd = 0;  // the horde's insects: a shot's target search may see them all
     static constexpr int kMinSpares = 8;
     static constexpr int kCrowdPerSpare = 10;
+    // One decision a frame, each spawn waiting a frame: two under way at most, with room to spare.
+    static constexpr int kSpawnsUnderWay = 8;
 
     // At Start, not in the scene's builder: a spare must wake before it parks.
     void Start() override {
         for (const Kind& k : kinds) k.kind.FillPool(k.spares);
+        if (auto* spawner = GetComponent<EnemySpawner>()) spawner->ReserveSpawns(kSpawnsUnderWay);
+        BulletController::ReserveTargetSearch(crowd);
     }
 };
 
@@ -172,6 +180,7 @@ void KeepHordeFull(const std::vector<EnemySpawner*>& spawners) {
     if (total <= 0) return;
     EnemySpawner& first = *spawners.front();
     auto* reserve = first.Object().AddComponent<HordeReserve>();
+    reserve->crowd = total;
     for (const Share& share : shares)
         reserve->kinds.push_back({share.kind, std::max(HordeReserve::kMinSpares, share.count / HordeReserve::kCrowdPerSpare)});
     // And what every kill leaves: its pop and its crystal.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -21,7 +22,22 @@ namespace game {
 namespace {
 constexpr float kTemplateAttractionRadius = 2.5f;  // world units at level 0
 constexpr float kTemplateAttractionSpeed = 6;      // world units per second at level 0
+
+// The field's crystals, gathered at each drop: one list for all of them, with room for a full field.
+std::vector<Crystal*>& FieldScratch() {
+    static std::vector<Crystal*> list = [] {
+        std::vector<Crystal*> l;
+        l.reserve(2 * Crystal::kMaxResting);
+        return l;
+    }();
+    return list;
+}
 }  // namespace
+
+void Crystal::Awake() {
+    builtValue_ = crystalValue;
+    FieldScratch();  // made with the first crystal (a spare filled ahead), not at the first drop
+}
 
 void Crystal::Start() {
     if (engine::SceneObject* hero = engine::FindWithTag("Player")) playerTransform = hero;
@@ -35,6 +51,36 @@ void Crystal::Start() {
         UpdateCollectRadius(0);
     }
     audioSource = GetComponent<engine::audio::AudioSource>();
+    KeepTheFieldBounded();
+}
+
+void Crystal::KeepTheFieldBounded() {
+    std::vector<Crystal*>& field = FieldScratch();
+    Object().GetEngine().FindObjectsOfType(field);
+    int resting = 0;
+    for (const Crystal* c : field) resting += c->Resting() ? 1 : 0;
+    if (resting <= kMaxResting) return;
+    const engine::SceneObject* hero = playerTransform.Get();
+    const engine::Vec2 from = (hero ? hero->GetTransform() : GetTransform()).Position().xy();
+    const auto at = [](const Crystal* c) { return c->GetTransform().Position().xy(); };
+    Crystal* farthest = nullptr;
+    float farthestDistance = -1;
+    for (Crystal* c : field)
+        if (const float d = engine::Vec2::Distance(at(c), from); c->Resting() && d > farthestDistance) {
+            farthest = c;
+            farthestDistance = d;
+        }
+    Crystal* nearest = nullptr;
+    float nearestDistance = 0;
+    for (Crystal* c : field)
+        if (const float d = engine::Vec2::Distance(at(c), at(farthest)); c != farthest && c->Resting() && (!nearest || d < nearestDistance)) {
+            nearest = c;
+            nearestDistance = d;
+        }
+    nearest->crystalValue += farthest->crystalValue;
+    farthest->crystalValue = 0;
+    farthest->collected_ = true;  // out of the field at once, though it leaves at the frame's end
+    engine::Destroy(&farthest->Object());
 }
 
 void Crystal::UpdateCollectRadius(int level) {
@@ -85,6 +131,7 @@ void Crystal::Collect() {
 }
 
 void Crystal::OnReuse() {
+    crystalValue = builtValue_;
     levelConnection_.Disconnect();
     playerTransform.Reset();
     isAttracted = false;

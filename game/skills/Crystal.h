@@ -6,6 +6,11 @@
 //
 // Radius and speed follow the stats store's collect-radius level for the crystal's whole
 // life, so raising the level widens every crystal on the ground at once.
+//
+// A field holds at most kMaxResting crystals at rest: when a drop passes that, the resting
+// crystal farthest from the hero hands its value to its nearest resting neighbour and goes.
+// None of the experience is lost, and a long fight's uncollected carpet stops growing (each
+// crystal more was an object to build and to walk every frame).
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -35,10 +40,12 @@ public:
     bool attractionSfxPlayed = false;
 
     static constexpr float kCollectDistance = 0.25f;  // world units, in the plane
+    static constexpr int kMaxResting = 200;
 
     void UpdateCollectRadius(int level);
     void Collect();
 
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnReuse() override;
@@ -46,6 +53,10 @@ public:
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
 private:
+    bool Resting() const { return !isAttracted && !collected_; }
+    void KeepTheFieldBounded();
+
+    int builtValue_ = 1;  // what a crystal from the pool is worth again
     bool collected_ = false;
     engine::Connection levelConnection_;
 };

@@ -1,6 +1,8 @@
 // Routines under game time, real time and time scale 0; cancellation with the owner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,14 @@ public:
         StopAllRoutines();
         co_await engine::Wait(0.01f);
         log.push_back("never");
+    }
+    // A frame bigger than any other routine's here, so its memory has a size class to itself.
+    Routine Bulky() {
+        std::array<char, 1500> held{};
+        held[0] = 'b';
+        log.push_back("bulky begins");
+        co_await engine::Wait(1);
+        log.push_back(std::string(1, held[0]));
     }
     std::vector<std::string> log;
     bool flag = false;
@@ -119,6 +129,26 @@ TEST_F(RoutineTest, AWaitStartedInsideUpdateDoesNotEndInTheSameFrame) {
         StepFrames(1);
         EXPECT_EQ(c->endedOn, c->startedOn + 1) << (shortWait ? "Wait" : "NextFrame");
     }
+}
+
+TEST_F(RoutineTest, ReservedRoutinesStartWithoutTakingMemoryFromTheHeap) {
+    constexpr int kBurst = 6;
+    const auto bulky = [this] { return runner->Bulky(); };
+    engine::ReserveRoutines(kBurst, bulky);
+    EXPECT_TRUE(runner->log.empty()) << "the routines made for room never run";
+    const long fromHeap = engine::detail::RoutineBlocksFromHeap();
+    engine::ReserveRoutines(kBurst, bulky);
+    EXPECT_EQ(engine::detail::RoutineBlocksFromHeap(), fromHeap) << "the lists already held enough";
+
+    std::vector<engine::RoutineHandle> running;
+    for (int i = 0; i < kBurst; ++i) running.push_back(runner->StartRoutine(runner->Bulky()));
+    EXPECT_EQ(engine::detail::RoutineBlocksFromHeap(), fromHeap) << "the burst ran on the reserved blocks";
+    running.push_back(runner->StartRoutine(runner->Bulky()));
+    EXPECT_GT(engine::detail::RoutineBlocksFromHeap(), fromHeap) << "one more than reserved needs a new frame";
+
+    StepSeconds(1.1f);
+    for (const engine::RoutineHandle& h : running) EXPECT_EQ(h.State(), RoutineState::Finished);
+    EXPECT_EQ(std::count(runner->log.begin(), runner->log.end(), "b"), kBurst + 1) << "each kept its own frame";
 }
 
 TEST_F(RoutineTest, NestedRoutineRunsToItsEndBeforeTheParentGoesOn) {

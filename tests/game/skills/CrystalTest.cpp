@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include "engine/core/Core.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/UI.h"
@@ -119,6 +122,40 @@ TEST_F(CrystalTest, GlutonHealsOnePointUpToTheMaximumAndAWorthlessCrystalStillHe
         EXPECT_EQ(manager->GetCrystalCount(), c.crystalsAfter);
     }
     EXPECT_EQ(log().Count("Gluton skill active: Health restored by 1."), 4);
+}
+
+TEST_F(CrystalTest, PastAFullFieldTheFarthestRestingCrystalHandsItsValueToItsNearestNeighbour) {
+    MakeHero({0, 0});
+    const auto field = [] {
+        int count = 0, value = 0;
+        for (const Crystal* c : engine::FindObjectsOfType<Crystal>()) {
+            ++count;
+            value += c->crystalValue;
+        }
+        return std::pair{count, value};
+    };
+    // A row going away from the hero, out of every crystal's reach.
+    constexpr int kPast = 3;
+    std::vector<engine::Ref<Crystal>> row;
+    for (int i = 0; i < Crystal::kMaxResting + kPast; ++i) row.push_back(Drop({5 + 0.1f * static_cast<float>(i), 0}, 1, 0));
+    StepFrames(1);
+    EXPECT_EQ(field(), (std::pair{Crystal::kMaxResting, Crystal::kMaxResting + kPast})) << "no experience lost";
+    for (int i = 0; i < kPast; ++i) EXPECT_FALSE(row[row.size() - 1 - static_cast<size_t>(i)]) << "the far end went first";
+    const engine::Ref<Crystal>& farEnd = row[static_cast<size_t>(Crystal::kMaxResting) - 1];
+    ASSERT_TRUE(farEnd);
+    EXPECT_EQ(farEnd->crystalValue, 1 + kPast) << "each went into the nearest one left";
+
+    // A crystal from the pool (one that gave its value away) is worth a crystal again.
+    Crystal* next = Drop({4, 0}, 1, 0);
+    StepFrames(1);
+    EXPECT_EQ(next->crystalValue, 1);
+    EXPECT_EQ(field(), (std::pair{Crystal::kMaxResting, Crystal::kMaxResting + kPast + 1}));
+
+    // Collected, the merged crystals pay everything they hold.
+    manager->SetCounters(0, 100000, 1);
+    for (Crystal* c : engine::FindObjectsOfType<Crystal>()) c->Collect();
+    StepFrames(1);
+    EXPECT_EQ(manager->GetCrystalCount(), Crystal::kMaxResting + kPast + 1);
 }
 
 TEST_F(CrystalTest, TheExperienceBarWaitsForTheFirstCollectedCrystal) {
