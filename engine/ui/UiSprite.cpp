@@ -74,9 +74,10 @@ std::shared_ptr<UiSprite> UiSprite::FromRenderSprite(const render::Sprite& sprit
 
 SDL_Surface* UiSprite::Surface() const {
     if (source_) {
+        // The copy is taken before the source goes: it may be the picture's last holder.
         const render::PixelCanvas* pixels = source_->Pixels();
-        source_.reset();
         if (auto copy = FromRgbaBytes(pixels->Width(), pixels->Height(), pixels->Pixels().data())) std::swap(surface_, copy->surface_);
+        source_.reset();
     }
     return surface_;
 }

@@ -222,6 +222,16 @@ TEST_F(SpriteCacheTest, ARecipeIsDrawnOnceWhenFirstLookedAtAndFoundByName) {
     EXPECT_EQ(a.Pivot(), Vec2(0.5f, 0.0f));
     EXPECT_FALSE(a.HasNativeTexture());  // headless: pixels only
     EXPECT_GT(a.Pixels()->PixelAt(20, 30).a, 0.99f);
+
+    // A UI copy of a sprite nothing else holds paints it when the copy is first needed.
+    std::shared_ptr<ui::UiSprite> alone;
+    {
+        PixelCanvas canvas(4, 3);
+        canvas.Clear(Color::White());
+        alone = ui::UiSprite::FromRenderSprite(Sprite::FromCanvas("test.alone", std::move(canvas)));
+    }
+    EXPECT_NE(alone->Surface(), nullptr);  // read under the sanitizers: the copy comes from live pixels
+    EXPECT_EQ(alone->Width(), 4);
 }
 
 class ParticleTest : public testing_support::TestWorld {};
