@@ -112,15 +112,9 @@ void Window::Present() {
 
 bool Window::SaveScreenshot(const std::string& path) {
     if (!gRenderer) return false;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(gRenderer, &w, &h);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
-    bool ok = SDL_RenderReadPixels(gRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
-              IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    if (!ok) Log::Error("Could not write the screenshot " + path);
-    return ok;
+    if (KeepFrame()) return SaveKeptFrame(path);
+    Log::Error("Could not write the screenshot " + path);
+    return false;
 }
 
 bool Window::KeepFrame() {

@@ -287,6 +287,16 @@ TEST_F(AnimatorTest, OverridesSwapIdleAndRunClipsOnly) {
     EXPECT_EQ(animator_->CurrentClip(), idle.get());
 }
 
+// One state whose clip bobs the picture 0.2 up and down once a second.
+std::shared_ptr<AnimatorController> BobbingMachine() {
+    auto m = std::make_shared<AnimatorController>();
+    auto bob = std::make_shared<AnimationClip>();
+    bob->name = "Bob";
+    bob->poses = {{ProceduralPose::Kind::Bob, 0.2f, 1, 0}};
+    m->states = {{"Bob", bob, 1}};
+    return m;
+}
+
 TEST_F(AnimatorTest, ProceduralPosesMoveThePictureNotTheBody) {
     struct Case {
         ProceduralPose::Kind kind;
@@ -309,11 +319,7 @@ TEST_F(AnimatorTest, ProceduralPosesMoveThePictureNotTheBody) {
         EXPECT_NEAR(p.scale.y, c.expected.scale.y, 1e-5);
         EXPECT_NEAR(p.rotation, c.expected.rotation, 1e-5);
     }
-    auto m = std::make_shared<AnimatorController>();
-    auto bob = std::make_shared<AnimationClip>();
-    bob->name = "Bob";
-    bob->poses = {{ProceduralPose::Kind::Bob, 0.2f, 1, 0}};
-    m->states = {{"Bob", bob, 1}};
+    auto m = BobbingMachine();
     animator_->SetController(m);
     animator_->Advance(0.5f);
     EXPECT_NEAR(renderer_->Pose().offset.y, 0.2f, 1e-5);
@@ -323,11 +329,7 @@ TEST_F(AnimatorTest, ProceduralPosesMoveThePictureNotTheBody) {
 // The sprite shows the playing animator's pose when it is read; a pose set by hand, or the
 // animator's removal, leaves the sprite a fixed pose (the removed animator's last one).
 TEST_F(AnimatorTest, TheSpriteShowsThePlayingPoseUntilTheAnimatorGoes) {
-    auto m = std::make_shared<AnimatorController>();
-    auto bob = std::make_shared<AnimationClip>();
-    bob->name = "Bob";
-    bob->poses = {{ProceduralPose::Kind::Bob, 0.2f, 1, 0}};
-    m->states = {{"Bob", bob, 1}};
+    auto m = BobbingMachine();
     animator_->SetController(m);
     StepSeconds(0.5f, 0.05f);
     EXPECT_NEAR(renderer_->Pose().offset.y, 0.2f, 1e-4);
